@@ -1,0 +1,67 @@
+#include "BendingCheck.h"
+
+#include "MaterialTables.h"
+#include "Storable.h"
+#include "record/EntryValue.h"
+#include "record/NumberText.h"
+#include "record/Rounding.h"
+
+#include <cmath>
+
+ToothFormFactor SetToothFormFactor(DesignRecord& r, std::string_view YFText) {
+    r.YF = entrySingle(YFText);
+    if (r.YF == 0 || r.YF > 3.0f) {
+        return {false, {}};
+    }
+    return {true, ComputeBendingStress(r)};
+}
+
+BendingStress ComputeBendingStress(DesignRecord& r) {
+    if (r.d1 == 0 || r.d2 == 0 || r.m == 0) {
+        return {Message{MessageStyle::Exclamation,
+                        "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！"},
+                {}};
+    }
+    const double stress =
+        ((((((static_cast<double>(r.K) * 1.64) * r.T2) * r.YF) * r.Ygamma) / r.d1) / r.d2) / r.m;
+    const float sigmaF = roundDouble(stress, 2);
+    if (!storable(sigmaF)) {
+        return {outOfRange("蜗轮弯曲应力σF"), {}};
+    }
+    r.sigmaF = sigmaF;
+    return {std::nullopt, numberText(sigmaF) + "MPa"};
+}
+
+void ComputeAllowableBendingStress(DesignRecord& r, int wheelMaterialIndex) {
+    switch (wheelGroup(wheelMaterialIndex)) {
+    case WheelGroup::TinBronze:
+    case WheelGroup::AluminiumIronBronze: {
+        if (r.cycles <= 1e6f) {
+            r.cycles = 1e6f;
+        }
+        const double YN = std::pow(1e6 / r.cycles, 1.0 / 9);
+        r.sigmaFAllow = roundDouble(YN * (r.sigmaB * 0.08 + r.sigmaS * 0.25), 2);
+        break;
+    }
+    case WheelGroup::GreyCastIron:
+        r.sigmaFAllow = roundDouble(r.sigmaBB * 0.12, 2);
+        break;
+    case WheelGroup::None:
+        break;
+    }
+}
+
+BendingVerdict JudgeBendingStrength(const DesignRecord& r) {
+    const std::string opening = "蜗轮实际弯曲应力σF=" + numberText(r.sigmaF) + "MPa";
+    const std::string allowable = numberText(r.sigmaFAllow) + "MPa";
+    if (r.sigmaF > r.sigmaFAllow) {
+        return {false,
+                {MessageStyle::Critical, opening + "大于许用弯曲应力[σF]=" + allowable +
+                                             "，\r\n验算不合格！请重新选择蜗轮材料。"},
+                allowable};
+    }
+    return {true,
+            {MessageStyle::Information,
+             opening + "小于许用弯曲应力[σF]=" + allowable + "，验算合格。"},
+            allowable};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EntryCheck.h"
+#include "record/DesignRecord.h"
+#include "record/Message.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Step 3: sizing by the contact strength of the wheel flank.
+
+// Stores the value of the [σH] text in sigmaH, then judges it by the group of
+// the wheel material.
+EntryCheck CheckAllowableContactStress(DesignRecord& record, std::string_view sigmaHText,
+                                       int wheelMaterialIndex);
+
+struct RequiredM3q {
+    std::optional<Message> refusal; // a zero z2 or [σH]; the record stays as it was
+    std::string text;               // the text of m3qMin
+};
+RequiredM3q ComputeRequiredM3q(DesignRecord& record, std::string_view ZEText);
+
+void TakeWormParameters(DesignRecord& record, std::string_view qText, std::string_view d1Text,
+                        std::string_view mText);
+
+struct SpeedTexts {
+    std::string v2;
+    std::string gamma;
+    std::string vs;
+};
+struct Speeds {
+    std::optional<Message> refusal; // a zero q or γ; the record stays as it was
+    SpeedTexts texts;
+};
+Speeds ComputeSpeeds(DesignRecord& record);

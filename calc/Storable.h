@@ -1,0 +1,22 @@
+#pragma once
+
+#include "record/Message.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+// Whether a computed value can be stored in a single: finite and within range.
+inline bool storable(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// The refusal of a result that no single can hold (only extreme entries reach it).
+inline Message outOfRange(const std::string& what) {
+    return {MessageStyle::Exclamation, "计算结果超出数值范围，无法计算" + what + "！请检查输入的参数。"};
+}
+
+// The refusal of a division by a zero quantity, naming that quantity.
+inline Message zeroDivisor(const std::string& quantity, const std::string& what) {
+    return {MessageStyle::Exclamation, quantity + "为0，无法计算" + what + "！"};
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Set up, build and start the application.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ensure_packages
+build_preset release
+
+app=build/release/app/wormdrive
+if [ ! -x "$app" ]; then
+    echo "The application is not built yet; the calculation core is built in build/release."
+    exit 0
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display is available. Start the application under a virtual display with:" >&2
+    echo "  xvfb-run ./run.sh" >&2
+    exit 1
+fi
+exec "$app" "$@"

@@ -1,0 +1,32 @@
+# Shared set-up for run.sh and test.sh: installs the Debian packages the
+# project needs when they are missing, then configures and builds a preset.
+# Sourced, not run.
+
+WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-arphic-uming
+                    xvfb xauth xdotool poppler-utils)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${WORMDRIVE_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages: ${missing[*]}" >&2
+        echo "Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+}

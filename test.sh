@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Set up, build with warnings as errors, and run the whole test suite:
+# first the debug build, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ensure_packages
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+jobs=$(nproc)
+
+build_preset dev
+ctest --preset dev -j "$jobs"
+
+build_preset asan
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs"
