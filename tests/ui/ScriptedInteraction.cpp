@@ -1,0 +1,82 @@
+#include "ScriptedInteraction.h"
+
+#include "ui/Text.h"
+
+#include <QPrinter>
+
+void ScriptedInteraction::expectMessage(MessageStyle style, const QString& text, Answer answer) {
+    queue_.push_back({Call::Kind::Message, style, text, answer, {}, 0});
+}
+
+void ScriptedInteraction::expectSave(const QString& path) {
+    queue_.push_back({Call::Kind::Save, MessageStyle::Information, {}, Answer::Ok, path, 0});
+}
+
+void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath) {
+    queue_.push_back({Call::Kind::Print, MessageStyle::Information, {}, Answer::Ok, pdfPath, copies});
+}
+
+Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& message) {
+    calls.append({Call::Kind::Message, message, {}});
+    const QString text = toQt(message.text);
+    if (queue_.empty() || queue_.front().kind != Call::Kind::Message) {
+        failures << QStringLiteral("unexpected message box: ") + text;
+        return message.style == MessageStyle::Question ? Answer::Yes : Answer::Ok;
+    }
+    const Expectation expected = queue_.front();
+    queue_.pop_front();
+    if (expected.text != text || expected.style != message.style) {
+        failures << QStringLiteral("message box differs:\n  expected %1 (style %2)\n  actual   %3 (style %4)")
+                        .arg(expected.text)
+                        .arg(static_cast<int>(expected.style))
+                        .arg(text)
+                        .arg(static_cast<int>(message.style));
+    }
+    return expected.answer;
+}
+
+QString ScriptedInteraction::saveFileName(QWidget*, const SaveRequest& request) {
+    calls.append({Call::Kind::Save, {}, request});
+    if (queue_.empty() || queue_.front().kind != Call::Kind::Save) {
+        failures << QStringLiteral("unexpected save dialog");
+        return {};
+    }
+    const QString path = queue_.front().path;
+    queue_.pop_front();
+    return path;
+}
+
+bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
+    calls.append({Call::Kind::Print, {}, {}});
+    if (queue_.empty() || queue_.front().kind != Call::Kind::Print) {
+        failures << QStringLiteral("unexpected print dialog");
+        return false;
+    }
+    const Expectation expected = queue_.front();
+    queue_.pop_front();
+    if (expected.copies <= 0) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(expected.path);
+    copies = expected.copies;
+    return true;
+}
+
+QStringList ScriptedInteraction::verifyDone() {
+    QStringList problems = failures;
+    for (const Expectation& left : queue_) {
+        problems << QStringLiteral("expected but not shown: ") +
+                        (left.kind == Call::Kind::Message ? left.text
+                         : left.kind == Call::Kind::Save  ? QStringLiteral("save dialog")
+                                                          : QStringLiteral("print dialog"));
+    }
+    reset();
+    return problems;
+}
+
+void ScriptedInteraction::reset() {
+    queue_.clear();
+    failures.clear();
+    calls.clear();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/Interaction.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// The dialog seam for tests: plays back a queue of expected calls with their
+// answers, records every call, and notes every call that was not expected or
+// differs from what was expected. A test checks `failures` and that the queue
+// is empty (verifyDone) in its cleanup.
+class ScriptedInteraction : public Interaction {
+public:
+    struct Call {
+        enum class Kind { Message, Save, Print } kind = Kind::Message;
+        Message message;      // Kind::Message
+        SaveRequest request;  // Kind::Save
+    };
+
+    // A message box with exactly this text and style, answered with `answer`.
+    void expectMessage(MessageStyle style, const QString& text, Answer answer = Answer::Ok);
+    // A save dialog answered with `path` (empty: cancelled).
+    void expectSave(const QString& path);
+    // A print dialog: accepted with `copies` into a PDF file, or cancelled (copies 0).
+    void expectPrint(int copies, const QString& pdfPath = {});
+
+    Answer message(QWidget* parent, const Message& message) override;
+    QString saveFileName(QWidget* parent, const SaveRequest& request) override;
+    bool print(QWidget* parent, QPrinter& printer, int& copies) override;
+
+    // Empty when every call was expected and the queue has been played out.
+    QStringList verifyDone();
+    void reset();
+
+    QList<Call> calls;
+    QStringList failures;
+
+private:
+    struct Expectation {
+        Call::Kind kind;
+        MessageStyle style;
+        QString text;
+        Answer answer;
+        QString path;
+        int copies;
+    };
+    std::deque<Expectation> queue_;
+};
+
+// Checks in a test's cleanup() that the seam saw exactly what was scripted.
+#define VERIFY_INTERACTION_DONE(interaction)                                                       \
+    do {                                                                                           \
+        const QStringList problems = (interaction).verifyDone();                                  \
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));                \
+    } while (false)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QDialog>
+
+// Interpolation dialog. (Placeholder: the dialog's controls come with its own unit.)
+class FormCha : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FormCha(Session& session, QWidget* parent = nullptr);
+
+private:
+    Session& session_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Interaction.h"
+
+// The seam as the engineer sees it: Qt's message boxes, file and print dialogs.
+class QtInteraction : public Interaction {
+public:
+    Answer message(QWidget* parent, const Message& message) override;
+    QString saveFileName(QWidget* parent, const SaveRequest& request) override;
+    bool print(QWidget* parent, QPrinter& printer, int& copies) override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Session.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// True once "结束" has begun to unload the windows: only then may a window close.
+bool applicationEnding();
+void setApplicationEnding();
+
+// The setup every window makes when it loads: no icon of its own, no close
+// box (title, minimise only), a fixed size, the system colours.
+void prepareWindow(QWidget* window);
+
+// The common part of the five step windows: the session, the button row
+// ("结束", "显示参数", "下一步") and the list box, found by their names.
+class StepWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    StepWindow(Session& session, int step, QWidget* parent = nullptr);
+
+    int step() const { return step_; }
+
+    QPushButton* endButton() const;  // cmdEnd
+    QPushButton* showButton() const; // cmdCan
+    QPushButton* nextButton() const; // cmdNext; none in step 5
+
+    // The parameter list this window holds (CR LF after every line), shown
+    // in its list box Textbiao<step>.
+    const QString& listText() const { return list_; }
+    void setListText(const QString& text);
+
+protected:
+    Session& session() { return session_; }
+    DesignRecord& record() { return session_.record; }
+    Interaction::Answer ask(const Message& message);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPlainTextEdit* listBox() const;
+
+    Session& session_;
+    int step_;
+    QString list_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+
+// The reference tables the windows show beside their entries, drawn from their
+// tables once and kept for the run.
+namespace ReferencePicture {
+QPixmap materials();         // step 1: wheel strengths and worm materials, 480 × 305
+QPixmap wormThreads();       // step 2: recommended z1 for the ratio, 450 × 50
+QPixmap applicationFactor(); // step 2: the KA table, 450 × 157
+QPixmap application();       // step 2: the application table, 450 × 157
+QPixmap contactSizing();     // step 3: ZE and the basic worm parameters, 460 × 680
+QPixmap frictionAngle();     // step 4: ρ′ against vs, 450 × 261
+QPixmap toothFormFactor();   // step 5: YF against Zv
+} // namespace ReferencePicture
