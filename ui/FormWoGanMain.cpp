@@ -1,0 +1,135 @@
+#include "FormWoGanMain.h"
+
+#include "FocusWatcher.h"
+#include "NumericEntry.h"
+#include "ResultBox.h"
+#include "Text.h"
+#include "WindowFonts.h"
+#include "calc/MaterialTables.h"
+#include "pictures/ReferencePicture.h"
+#include "record/EntryValue.h"
+#include "record/FieldReader.h"
+#include "record/ParameterList.h"
+#include "ui_FormWoGanMain.h"
+
+FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
+    : StepWindow(session, 1, parent), ui_(std::make_unique<Ui::FormWoGanMain>()) {
+    ui_->setupUi(this);
+    applyStepWindowFonts(this);
+    fillLists();
+    ui_->Picture1->setPixmap(ReferencePicture::materials());
+
+    for (QLineEdit* entry : {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear, ui_->Texth}) {
+        installNumericKeyFilter(entry);
+    }
+    connect(ui_->TextP1, &QLineEdit::textChanged, this,
+            [this] { readField(ui_->TextP1, record().P1); });
+    connect(ui_->Texti, &QLineEdit::textChanged, this,
+            [this] { readField(ui_->Texti, record().ratio); });
+    connect(ui_->Textn1, &QLineEdit::textChanged, this,
+            [this] { readField(ui_->Textn1, record().n1); });
+    connect(ui_->TextYear, &QLineEdit::textChanged, this,
+            [this] { readField(ui_->TextYear, record().lifeYears); });
+    connect(ui_->Texth, &QLineEdit::textChanged, this,
+            [this](const QString& text) { record().hoursPerDay = entrySingle(toUtf8(text)); });
+
+    watcher_ = new FocusWatcher(this, session.interaction);
+    watcher_->whenLeft(ui_->Texth, [this] { return CheckDailyHours(record().hoursPerDay); });
+
+    connect(ui_->Combo1, &QComboBox::activated, this, &FormWoGanMain::wheelMaterialChosen);
+    connect(ui_->Combo2, &QComboBox::activated, this, &FormWoGanMain::wormMaterialChosen);
+    connect(ui_->Combo4, &QComboBox::activated, this, &FormWoGanMain::loadCharacterChosen);
+    connect(ui_->cmdCan, &QPushButton::clicked, this, &FormWoGanMain::showParameters);
+    connect(ui_->cmdNext, &QPushButton::clicked, this,
+            [this] { this->session().navigator.nextStep(1); });
+    connect(ui_->cmdEnd, &QPushButton::clicked, this,
+            [this] { this->session().navigator.endApplication(this); });
+
+    // Load: no icon, no close box; the step buttons off; every list at its
+    // first item, which runs the choices once.
+    prepareWindow(this);
+    setResultState(ui_->Textn2, ResultState::None);
+    showOnButtonFace(ui_->Textbiao1);
+    ui_->cmdNext->setEnabled(false);
+    ui_->cmdCan->setEnabled(false);
+    ui_->Combo1->setCurrentIndex(0);
+    wheelMaterialChosen();
+    ui_->Combo2->setCurrentIndex(0);
+    wormMaterialChosen();
+    ui_->Combo3->setCurrentIndex(0);
+    ui_->Combo4->setCurrentIndex(0);
+    loadCharacterChosen();
+    ui_->TextP1->setFocus();
+}
+
+FormWoGanMain::~FormWoGanMain() = default;
+
+void FormWoGanMain::fillLists() {
+    for (const auto condition : kWorkingConditions) {
+        ui_->Combo3->addItem(toQt(std::string(condition)));
+    }
+    for (const auto character : kLoadCharacters) {
+        ui_->Combo4->addItem(toQt(std::string(character)));
+    }
+    for (int position = 0; position <= static_cast<int>(kWheelMaterials.size()); ++position) {
+        ui_->Combo1->addItem(toQt(std::string(wheelMaterialItem(position))));
+    }
+    for (int position = 0; position <= static_cast<int>(kWormMaterials.size()); ++position) {
+        ui_->Combo2->addItem(toQt(std::string(wormMaterialItem(position))));
+    }
+}
+
+StepOneChoices FormWoGanMain::choices() const {
+    return {ui_->Combo1->currentIndex(), ui_->Combo1->currentText(), ui_->Combo4->currentText(),
+            ui_->Combo3->currentIndex()};
+}
+
+void FormWoGanMain::readField(QLineEdit* entry, float& field) {
+    if (const auto refusal = ReadFieldValue(toUtf8(entry->text()), field)) {
+        ask(*refusal);
+        entry->setSelection(0, static_cast<int>(entry->text().size()));
+    }
+}
+
+void FormWoGanMain::applyReadiness(StepReadiness readiness) {
+    if (readiness == StepReadiness::Ready) {
+        ui_->cmdCan->setEnabled(true);
+    } else {
+        ui_->cmdCan->setEnabled(false);
+        ui_->cmdNext->setEnabled(false);
+    }
+}
+
+void FormWoGanMain::wheelMaterialChosen() {
+    applyReadiness(
+        ChooseWheelMaterial(record(), ui_->Combo1->currentIndex(), ui_->Combo2->currentIndex()));
+}
+
+void FormWoGanMain::wormMaterialChosen() {
+    applyReadiness(
+        ChooseWormMaterial(record(), ui_->Combo2->currentIndex(), ui_->Combo1->currentIndex()));
+}
+
+void FormWoGanMain::loadCharacterChosen() {
+    if (const auto refusal = CheckLoadCharacter(ui_->Combo4->currentIndex())) {
+        ask(*refusal);
+        // Setting the list by code counts as a choice too.
+        ui_->Combo4->setCurrentIndex(kLoadCharacterFallback);
+        loadCharacterChosen();
+    }
+}
+
+void FormWoGanMain::showParameters() {
+    const WheelSpeed speed = ComputeWheelSpeed(record());
+    if (speed.refusal) {
+        ask(*speed.refusal);
+        return;
+    }
+    ui_->Textn2->setText(toQt(speed.text));
+    setResultState(ui_->Textn2, ResultState::Current);
+    const StepOneChoiceTexts texts{
+        toUtf8(ui_->Combo3->currentText()), toUtf8(ui_->Combo4->currentText()),
+        toUtf8(ui_->Combo1->currentText()), toUtf8(ui_->Combo2->currentText())};
+    setListText(toQt(ComposeListStep1(record(), texts)));
+    ui_->cmdNext->setEnabled(true);
+}

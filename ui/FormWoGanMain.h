@@ -1,0 +1,38 @@
+#pragma once
+
+#include "StepWindow.h"
+#include "calc/OperatingData.h"
+
+#include <memory>
+
+namespace Ui {
+class FormWoGanMain;
+}
+class FocusWatcher;
+class QLineEdit;
+
+// Step 1: the operating data, the working condition and load character, and
+// the wheel and worm materials; "显示参数" computes the wheel speed and starts
+// the parameter list.
+class FormWoGanMain : public StepWindow {
+    Q_OBJECT
+
+public:
+    explicit FormWoGanMain(Session& session, QWidget* parent = nullptr);
+    ~FormWoGanMain() override;
+
+    // The choices of the four lists, as the later steps read them.
+    StepOneChoices choices() const;
+
+private:
+    void fillLists();
+    void readField(QLineEdit* entry, float& field);
+    void applyReadiness(StepReadiness readiness);
+    void wheelMaterialChosen();
+    void wormMaterialChosen();
+    void loadCharacterChosen();
+    void showParameters();
+
+    std::unique_ptr<Ui::FormWoGanMain> ui_;
+    FocusWatcher* watcher_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "StepWindow.h"
+#include "record/Message.h"
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class FormZK;
+}
+class FocusWatcher;
+class QLineEdit;
+
+// Step 2: the worm threads z1 and wheel teeth z2, the wheel torque T2 from the
+// efficiency estimates, and the load factor K from KA, Kv and Kβ.
+class FormZK : public StepWindow {
+    Q_OBJECT
+
+public:
+    explicit FormZK(Session& session, QWidget* parent = nullptr);
+    ~FormZK() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wormThreadsChanged();
+    void efficiencyChanged(QLineEdit* entry, float& field);
+    void computeTorque();
+    std::optional<Message> applicationFactorLeft();
+    void dynamicFactorChanged();
+    void distributionFactorChanged();
+    void computeLoadFactor();
+    void dropLoadFactor();
+    void showParameters();
+
+    std::unique_ptr<Ui::FormZK> ui_;
+    FocusWatcher* watcher_;
+};

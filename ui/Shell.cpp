@@ -1,0 +1,255 @@
+#include "Shell.h"
+
+#include "FormCha.h"
+#include "FormCha2.h"
+#include "FormSigmaF.h"
+#include "FormWoGanMain.h"
+#include "FormZK.h"
+#include "Formm3q.h"
+#include "Formv.h"
+#include "StepWindow.h"
+#include "Text.h"
+#include "calc/ContactSizing.h"
+#include "calc/EfficiencyChecks.h"
+#include "calc/ThreadsAndLoad.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <vector>
+
+Shell::Shell(Interaction& interaction, QObject* parent)
+    : QObject(parent), session_{record_, interaction, *this},
+      quit_([] { QCoreApplication::quit(); }) {}
+
+// Out of line: the window classes are complete here.
+Shell::~Shell() = default;
+
+template <class Window> Window* Shell::ensureWindow(std::unique_ptr<Window>& slot) {
+    if (!slot) {
+        slot = std::make_unique<Window>(session_);
+    }
+    return slot.get();
+}
+
+void Shell::start() {
+    FormWoGanMain* first = ensureWindow(step1_);
+    const QRect screen = first->screen()->availableGeometry();
+    first->move(screen.center() - first->rect().center());
+    first->show();
+}
+
+StepWindow* Shell::window(int step) const {
+    switch (step) {
+    case 1:
+        return step1_.get();
+    case 2:
+        return step2_.get();
+    case 3:
+        return step3_.get();
+    case 4:
+        return step4_.get();
+    case 5:
+        return step5_.get();
+    default:
+        return nullptr;
+    }
+}
+
+QDialog* Shell::dialog(int step) const {
+    if (step == 4) {
+        return frictionDialog_.data();
+    }
+    if (step == 5) {
+        return formFactorDialog_.data();
+    }
+    return nullptr;
+}
+
+StepOneChoices Shell::stepOneChoices() const {
+    return step1_ ? step1_->choices() : StepOneChoices{};
+}
+
+// The window shown takes the place of the one it replaces.
+void Shell::replaceWindow(StepWindow* shown, StepWindow* hidden) {
+    shown->move(hidden->pos());
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void Shell::nextStep(int fromStep) {
+    switch (fromStep) {
+    case 1: {
+        FormZK* next = ensureWindow(step2_);
+        replaceWindow(next, step1_.get());
+        next->nextButton()->setEnabled(false);
+        step1_->hide();
+        next->receiveList(step1_->listText());
+        break;
+    }
+    case 2: {
+        // The range is refused for zero stress cycles: then step 2 stays.
+        ComputeStressCycles(record_);
+        if (const auto refusal = ComputeContactStressRange(record_)) {
+            session_.interaction.message(step2_.get(), *refusal);
+            return;
+        }
+        step2_->hide();
+        Formm3q* next = ensureWindow(step3_);
+        replaceWindow(next, step2_.get());
+        next->nextButton()->setEnabled(false);
+        next->receiveList(step2_->listText());
+        const auto hint = ContactStressHint(stepOneChoices().wheelMaterialIndex, record_);
+        next->showHint(hint ? std::optional<QString>(toQt(*hint)) : std::nullopt);
+        break;
+    }
+    case 3: {
+        const Speeds speeds = ComputeSpeeds(record_);
+        if (speeds.refusal) {
+            session_.interaction.message(step3_.get(), *speeds.refusal);
+            return;
+        }
+        step3_->hide();
+        Formv* next = ensureWindow(step4_);
+        replaceWindow(next, step3_.get());
+        next->nextButton()->setEnabled(false);
+        next->showSpeeds(speeds.texts);
+        next->receiveList(step3_->listText());
+        break;
+    }
+    case 4: {
+        const MainGeometry geometry = ComputeMainGeometry(record_);
+        if (geometry.refusal) {
+            session_.interaction.message(step4_.get(), *geometry.refusal);
+            return;
+        }
+        step4_->hide();
+        FormSigmaF* next = ensureWindow(step5_);
+        replaceWindow(next, step4_.get());
+        next->showGeometry(geometry.texts);
+        next->receiveList(step4_->listText());
+        next->endButton()->setEnabled(false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Shell::putFocus(StepWindow* window, const char* entryName) {
+    if (auto* entry = window->findChild<QLineEdit*>(QString::fromUtf8(entryName))) {
+        window->activateWindow();
+        entry->setFocus();
+        entry->selectAll();
+    }
+}
+
+void Shell::goBack(WayBack way) {
+    const bool fromStep5 = way == WayBack::BendingFailed;
+    StepWindow* from = fromStep5 ? static_cast<StepWindow*>(step5_.get()) : step4_.get();
+    const bool toStep1 = way == WayBack::MaterialRefused || way == WayBack::BendingFailed;
+    StepWindow* to =
+        toStep1 ? static_cast<StepWindow*>(ensureWindow(step1_)) : ensureWindow(step2_);
+    if (from) {
+        to->move(from->pos());
+        from->hide();
+    }
+    to->show();
+    to->raise();
+    to->activateWindow();
+    switch (way) {
+    case WayBack::MaterialRefused:
+        to->showButton()->setEnabled(false);
+        to->nextButton()->setEnabled(false);
+        break;
+    case WayBack::DynamicFactorRefused:
+        to->showButton()->setEnabled(false);
+        to->nextButton()->setEnabled(false);
+        putFocus(to, "TextKv");
+        break;
+    case WayBack::EfficiencyRejected:
+        to->nextButton()->setEnabled(false);
+        putFocus(to, "Textη1d");
+        break;
+    case WayBack::BendingFailed:
+        to->nextButton()->setEnabled(false);
+        break;
+    }
+}
+
+void Shell::openDialog(int step) {
+    QDialog* open = dialog(step);
+    if (!open) {
+        if (step == 4 && step4_) {
+            frictionDialog_ = new FormCha(session_, step4_.get());
+            open = frictionDialog_;
+        } else if (step == 5 && step5_) {
+            formFactorDialog_ = new FormCha2(session_, step5_.get());
+            open = formFactorDialog_;
+        } else {
+            return;
+        }
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+void Shell::closeDialog(int step) {
+    QDialog* open = dialog(step);
+    if (!open) {
+        return;
+    }
+    // The dialog's own button asks for this: it goes once that click is done.
+    open->hide();
+    open->deleteLater();
+    if (step == 4) {
+        frictionDialog_ = nullptr;
+        step4_->show();
+        putFocus(step4_.get(), "Textρ1");
+    } else {
+        formFactorDialog_ = nullptr;
+        step5_->show();
+        putFocus(step5_.get(), "TextYF");
+    }
+}
+
+void Shell::unload(QWidget* window) {
+    if (window) {
+        window->close();
+    }
+}
+
+void Shell::endApplication(QWidget* from) {
+    setApplicationEnding();
+    const std::vector<QWidget*> order{step1_.get(),
+                                      step2_.get(),
+                                      step3_.get(),
+                                      step4_.get(),
+                                      step5_.get(),
+                                      frictionDialog_.data(),
+                                      formFactorDialog_.data()};
+    for (QWidget* window : order) {
+        if (window != from) {
+            unload(window);
+        }
+    }
+    unload(from);
+
+    // The window whose "结束" was pressed is still in its click: it goes later.
+    delete frictionDialog_.data();
+    delete formFactorDialog_.data();
+    for (StepWindow* window :
+         {static_cast<StepWindow*>(step1_.release()), static_cast<StepWindow*>(step2_.release()),
+          static_cast<StepWindow*>(step3_.release()), static_cast<StepWindow*>(step4_.release()),
+          static_cast<StepWindow*>(step5_.release())}) {
+        if (window == from) {
+            window->deleteLater();
+        } else {
+            delete window;
+        }
+    }
+    quit_();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Navigator.h"
+#include "Session.h"
+#include "record/DesignRecord.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class FormCha;
+class FormCha2;
+class FormSigmaF;
+class FormWoGanMain;
+class FormZK;
+class Formm3q;
+class Formv;
+class QDialog;
+class QLineEdit;
+class StepWindow;
+
+// The application shell: owns the design record of the run, creates each
+// window the first time it is needed and afterwards only hides and shows it,
+// does the moves between the steps and ends the application.
+class Shell : public QObject, public Navigator {
+    Q_OBJECT
+
+public:
+    explicit Shell(Interaction& interaction, QObject* parent = nullptr);
+    ~Shell() override;
+
+    // Creates the step 1 window, centred on the screen, and shows it.
+    void start();
+
+    void nextStep(int fromStep) override;
+    void goBack(WayBack way) override;
+    void openDialog(int step) override;
+    void closeDialog(int step) override;
+    void endApplication(QWidget* from) override;
+    StepOneChoices stepOneChoices() const override;
+
+    DesignRecord& record() { return record_; }
+    // The step window (1 to 5), null while it has never been shown.
+    StepWindow* window(int step) const;
+    // The interpolation dialog of step 4 or 5, null while it is not open.
+    QDialog* dialog(int step) const;
+
+    // What ends the process once every window is unloaded (the application's
+    // quit by default).
+    void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+private:
+    template <class Window> Window* ensureWindow(std::unique_ptr<Window>& slot);
+    void replaceWindow(StepWindow* shown, StepWindow* hidden);
+    static void putFocus(StepWindow* window, const char* entryName);
+    void unload(QWidget* window);
+
+    DesignRecord record_;
+    Session session_;
+    std::function<void()> quit_;
+
+    std::unique_ptr<FormWoGanMain> step1_;
+    std::unique_ptr<FormZK> step2_;
+    std::unique_ptr<Formm3q> step3_;
+    std::unique_ptr<Formv> step4_;
+    std::unique_ptr<FormSigmaF> step5_;
+    QPointer<FormCha> frictionDialog_;
+    QPointer<FormCha2> formFactorDialog_;
+};
