@@ -1,0 +1,364 @@
+#include "RecordingNavigator.h"
+#include "ScriptedInteraction.h"
+#include "WindowProbe.h"
+#include "ui/FormZK.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+const QString kInvalid = QStringLiteral("无效的参数！");
+const QString kStepOneList = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·输入功率P1=5.5kW\r\n");
+} // namespace
+
+class TestFormZK : public QObject {
+    Q_OBJECT
+
+private:
+    DesignRecord record;
+    ScriptedInteraction interaction;
+    RecordingNavigator navigator;
+    Session session{record, interaction, navigator};
+    std::unique_ptr<FormZK> window;
+
+    QLineEdit* entry(const char* name) {
+        auto* found = window->findChild<QLineEdit*>(QString::fromUtf8(name));
+        if (!found) {
+            qFatal("no entry %s", name);
+        }
+        return found;
+    }
+    QPushButton* button(const char* name) {
+        return window->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+    QLabel* picture(const char* name) {
+        return window->findChild<QLabel*>(QString::fromUtf8(name));
+    }
+
+    void showActive() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Retypes an entry from the start, as the engineer would after selecting it.
+    void retype(const char* name, const QString& text) {
+        entry(name)->setFocus();
+        entry(name)->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(entry(name), Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(entry(name), text);
+        }
+    }
+    void computeLoadFactor() {
+        QTest::keyClicks(entry("TextKA"), "1.25");
+        QTest::keyClicks(entry("TextKv"), "1.15");
+        QTest::keyClicks(entry("TextKβ"), "1.1");
+        button("cmdK")->click();
+    }
+
+private slots:
+    void init() {
+        record = DesignRecord{};
+        record.P1 = 5.5f;
+        record.n1 = 1440;
+        record.ratio = 20;
+        navigator.moves.clear();
+        navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
+        window = std::make_unique<FormZK>(session);
+        window->receiveList(kStepOneList);
+    }
+    void cleanup() {
+        window.reset();
+        VERIFY_INTERACTION_DONE(interaction);
+    }
+
+    void controlsHaveTheirPlaceSizeAndLength_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("maxLength");
+        QTest::newRow("Textz1") << "Textz1" << fromTwips(2985, 285, 1000, 315) << 2;
+        QTest::newRow("Textz2") << "Textz2" << fromTwips(5850, 285, 1000, 315) << -1;
+        QTest::newRow("Textη1d") << "Textη1d" << fromTwips(2595, 285, 1000, 315) << 5;
+        QTest::newRow("Textη2d") << "Textη2d" << fromTwips(5835, 285, 1000, 315) << 5;
+        QTest::newRow("Textη3d") << "Textη3d" << fromTwips(5835, 795, 1000, 315) << 5;
+        QTest::newRow("TextT2") << "TextT2" << fromTwips(2100, 795, 1500, 315) << -1;
+        QTest::newRow("TextKA") << "TextKA" << fromTwips(2565, 255, 1000, 315) << 5;
+        QTest::newRow("TextKv") << "TextKv" << fromTwips(5820, 255, 1000, 315) << 5;
+        QTest::newRow("TextKβ") << "TextKβ" << fromTwips(2565, 3255, 1000, 315) << 5;
+        QTest::newRow("TextK") << "TextK" << fromTwips(2565, 3735, 1000, 315) << -1;
+        QTest::newRow("Label8") << "Label8" << fromTwips(3675, 3240, 3405, 795) << -1;
+        QTest::newRow("Picture1") << "Picture1" << fromTwips(195, 780, 6810, 810) << -1;
+        QTest::newRow("Picture2") << "Picture2" << fromTwips(195, 690, 6810, 2415) << -1;
+        QTest::newRow("Picture3") << "Picture3" << fromTwips(195, 690, 6810, 2415) << -1;
+        QTest::newRow("Frame1") << "Frame1" << fromTwips(360, 195, 7200, 1800) << -1;
+        QTest::newRow("Frame2") << "Frame2" << fromTwips(360, 2175, 7200, 1300) << -1;
+        QTest::newRow("Frame3") << "Frame3" << fromTwips(360, 3660, 7200, 4260) << -1;
+        QTest::newRow("cmdT2") << "cmdT2" << fromTwips(525, 735, 1300, 400) << -1;
+        QTest::newRow("cmdK") << "cmdK" << fromTwips(660, 3675, 1300, 400) << -1;
+        QTest::newRow("Textbiao2") << "Textbiao2" << fromTwips(7935, 285, 3600, 6700) << -1;
+        QTest::newRow("cmdEnd") << "cmdEnd" << fromTwips(7920, 7395, 1200, 500) << -1;
+        QTest::newRow("cmdCan") << "cmdCan" << fromTwips(9120, 7395, 1200, 500) << -1;
+        QTest::newRow("cmdNext") << "cmdNext" << fromTwips(10320, 7395, 1200, 500) << -1;
+    }
+    void controlsHaveTheirPlaceSizeAndLength() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, maxLength);
+        QWidget* found = window->findChild<QWidget*>(name);
+        QVERIFY(found);
+        QCOMPARE(found->geometry(), geometry);
+        if (maxLength > 0) {
+            QCOMPARE(qobject_cast<QLineEdit*>(found)->maxLength(), maxLength);
+        }
+    }
+
+    void loadsWithTheSequenceButtonsOff() {
+        QCOMPARE(window->size(), QSize(794, 548));
+        QVERIFY(button("cmdEnd")->isEnabled());
+        for (const char* name : {"cmdT2", "cmdK", "cmdCan", "cmdNext"}) {
+            QVERIFY2(!button(name)->isEnabled(), name);
+        }
+        QCOMPARE(entry("Textη1d")->text(), QStringLiteral("0.89"));
+        QCOMPARE(entry("Textη2d")->text(), QStringLiteral("0.99"));
+        QCOMPARE(entry("Textη3d")->text(), QStringLiteral("0.96"));
+        for (const char* name : {"Textz2", "TextT2", "TextK"}) {
+            QVERIFY2(!entry(name)->isEnabled(), name);
+            QCOMPARE(background(entry(name)), buttonFace(window.get()));
+        }
+        QVERIFY(picture("Picture3")->isVisibleTo(window.get()));
+        QVERIFY(!picture("Picture2")->isVisibleTo(window.get()));
+        QCOMPARE(picture("Picture1")->pixmap().size(), QSize(450, 50));
+        QCOMPARE(picture("Picture3")->pixmap().size(), QSize(450, 157));
+        QCOMPARE(window->findChild<QPlainTextEdit*>("Textbiao2")->toPlainText(),
+                 QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\n·输入功率P1=5.5kW"));
+
+        showActive();
+        QCOMPARE(QApplication::focusWidget(), entry("Textz1"));
+        QCOMPARE(tabOrder(window.get(), entry("Textz1")),
+                 QStringList({"Textz1", "Textη1d", "Textη2d", "Textη3d", "TextKA", "TextKv",
+                              "TextKβ", "cmdEnd"}));
+    }
+
+    void fromLoadToNextStep() {
+        showActive();
+        QTest::keyClicks(entry("Textz1"), "2");
+        QCOMPARE(entry("Textz2")->text(), QStringLiteral("40"));
+        QCOMPARE(background(entry("Textz2")), windowBackground(window.get()));
+        QCOMPARE(record.z2, std::int16_t(40));
+        QVERIFY(button("cmdT2")->isEnabled());
+
+        // The torque takes the efficiency texts as they stand.
+        button("cmdT2")->click();
+        QCOMPARE(record.eta1d, 0.89f);
+        QCOMPARE(entry("TextT2")->text(), QStringLiteral("617063.7N·mm"));
+        QCOMPARE(background(entry("TextT2")), windowBackground(window.get()));
+        QCOMPARE(window->findChild<QLabel*>("Label8")->text(),
+                 QStringLiteral("载荷稳定时，应取Kβ=1。"));
+
+        entry("TextKA")->setFocus();
+        QTest::keyClicks(entry("TextKA"), "1.25");
+        QTest::keyClick(entry("TextKA"), Qt::Key_Tab);
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
+        QTest::keyClicks(entry("TextKv"), "1.15");
+        QVERIFY(!button("cmdK")->isEnabled());
+        QTest::keyClicks(entry("TextKβ"), "1.1");
+        QVERIFY(button("cmdK")->isEnabled());
+        button("cmdK")->click();
+        QCOMPARE(entry("TextK")->text(), QStringLiteral("1.58125"));
+        QCOMPARE(background(entry("TextK")), windowBackground(window.get()));
+        QVERIFY(button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+
+        button("cmdCan")->click();
+        const QString list = window->listText();
+        QVERIFY(
+            list.startsWith(kStepOneList + QStringLiteral("≡≡≡≡≡≡≡≡≡≡≡≡≡≡\r\n·蜗杆头数Z1=2\r\n")));
+        QVERIFY(list.contains(QStringLiteral("·载荷系数K=1.58125\r\n")));
+        // Shown twice, the list is the same: built from the list handed on.
+        button("cmdCan")->click();
+        QCOMPARE(window->listText(), list);
+        QVERIFY(button("cmdNext")->isEnabled());
+
+        // Later changes of z1 or T2 leave "下一步" as it is.
+        retype("Textz1", "4");
+        button("cmdT2")->click();
+        QVERIFY(button("cmdNext")->isEnabled());
+        QCOMPARE(window->listText(), list);
+
+        button("cmdNext")->click();
+        QCOMPARE(navigator.moves, QList<QString>{"next 2"});
+    }
+
+    void rejectedWormThreadsTurnZ2ToTheScrollBarColour() {
+        showActive();
+        QTest::keyClick(entry("Textz1"), '1');
+        QCOMPARE(entry("Textz2")->text(), QStringLiteral("20"));
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        QTest::keyClick(entry("Textz1"), '2');
+        QCOMPARE(entry("Textz1")->selectedText(), QStringLiteral("12"));
+        QCOMPARE(entry("Textz2")->text(), QStringLiteral("20"));
+        const QColor scrollBar = background(entry("Textz2"));
+        QVERIFY(scrollBar != windowBackground(window.get()));
+        QVERIFY(scrollBar != buttonFace(window.get()));
+        QVERIFY(!button("cmdT2")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), entry("Textz1"));
+        QCOMPARE(record.z1, std::int16_t(1));
+
+        // Emptied: z2 and T2 to the button face with their texts; z1 is 0.
+        QTest::keyClick(entry("Textz1"), Qt::Key_Backspace);
+        QVERIFY(entry("Textz1")->text().isEmpty());
+        QCOMPARE(record.z1, std::int16_t(0));
+        QCOMPARE(entry("Textz2")->text(), QStringLiteral("20"));
+        QCOMPARE(background(entry("Textz2")), buttonFace(window.get()));
+        QCOMPARE(background(entry("TextT2")), buttonFace(window.get()));
+        QVERIFY(!button("cmdT2")->isEnabled());
+        // An accepted efficiency enables the torque again, z1 0 or not.
+        retype("Textη2d", "0.98");
+        QVERIFY(button("cmdT2")->isEnabled());
+    }
+
+    void wheelTeethBeyondTheIntegerRangeAreRejected() {
+        record.ratio = 20000;
+        interaction.expectMessage(
+            MessageStyle::Exclamation,
+            QStringLiteral("蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。"));
+        QTest::keyClick(entry("Textz1"), '2');
+        QCOMPARE(record.z2, std::int16_t(0));
+        QVERIFY(entry("Textz2")->text().isEmpty());
+        QVERIFY(!button("cmdT2")->isEnabled());
+    }
+
+    void anEfficiencyOfOneIsRejected() {
+        showActive();
+        QTest::keyClick(entry("Textz1"), '1');
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        retype("Textη1d", "1");
+        QCOMPARE(entry("Textη1d")->selectedText(), QStringLiteral("1"));
+        QCOMPARE(record.eta1d, 1.0f);
+        QVERIFY(!button("cmdT2")->isEnabled());
+        QTest::keyClicks(entry("Textη1d"), "0.999"); // replaces the selection
+        QVERIFY(button("cmdT2")->isEnabled());
+    }
+
+    void enteringAnEfficiencyBoxSelectsIt() {
+        showActive();
+        QTest::mouseClick(entry("Textη3d"), Qt::LeftButton);
+        QTRY_COMPARE(entry("Textη3d")->selectedText(), QStringLiteral("0.96"));
+    }
+
+    void torqueWithoutWormSpeedIsRefused() {
+        record.n1 = 0;
+        QTest::keyClick(entry("Textz1"), '1');
+        interaction.expectMessage(MessageStyle::Exclamation,
+                                  QStringLiteral("蜗杆转速n1为0，无法计算工作转矩T2！"));
+        button("cmdT2")->click();
+        QVERIFY(entry("TextT2")->text().isEmpty());
+        QCOMPARE(record.T2, 0.0f);
+    }
+
+    void leavingApplicationFactorIsCheckedOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("below") << "0.79" << true;
+        QTest::newRow("above") << "2.26" << true;
+        QTest::newRow("lowest") << "0.8" << false;
+        QTest::newRow("highest") << "2.25" << false;
+    }
+    void leavingApplicationFactorIsCheckedOnce() {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        showActive();
+        computeLoadFactor();
+        QTest::keyClick(entry("Textz1"), '1');
+        button("cmdCan")->click();
+        retype("TextKA", typed);
+        if (refused) {
+            interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        }
+        QTest::keyClick(entry("TextKA"), Qt::Key_Tab);
+        QTest::qWait(50);
+        QCOMPARE(interaction.calls.size(), refused ? 1 : 0);
+        QCOMPARE(button("cmdCan")->isEnabled(), !refused);
+        QCOMPARE(button("cmdNext")->isEnabled(), !refused);
+        if (refused) {
+            QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
+            QCOMPARE(entry("TextKA")->selectedText(), typed);
+            QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
+            QCOMPARE(entry("TextK")->text(), QStringLiteral("1.58125"));
+        } else {
+            QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
+        }
+    }
+
+    void rejectedDynamicFactorDropsTheLoadFactor() {
+        showActive();
+        computeLoadFactor();
+        QTest::keyClick(entry("Textz1"), '1');
+        button("cmdCan")->click();
+        // A first zero is rejected at once; the focus goes back to Kv.
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        retype("TextKv", "0");
+        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKv"));
+        QCOMPARE(entry("TextKv")->selectedText(), QStringLiteral("0"));
+        QCOMPARE(record.Kv, 0.0f);
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
+        // "载荷系数K" stays: K is computed with the rejected value.
+        QVERIFY(button("cmdK")->isEnabled());
+        button("cmdK")->click();
+        QCOMPARE(entry("TextK")->text(), QStringLiteral("0"));
+        QVERIFY(button("cmdCan")->isEnabled());
+    }
+
+    void rejectedDistributionFactorTakesTheLoadFactorButtonToo() {
+        showActive();
+        computeLoadFactor();
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        retype("TextKβ", "1.31");
+        QCOMPARE(entry("TextKβ")->selectedText(), QStringLiteral("1.31"));
+        QCOMPARE(record.Kbeta, 1.31f);
+        QVERIFY(!button("cmdK")->isEnabled());
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
+        QCOMPARE(QApplication::focusWidget(), entry("TextKβ"));
+    }
+
+    void emptyDistributionFactorRefusesTheLoadFactorSilently() {
+        showActive();
+        computeLoadFactor();
+        QTest::keyClick(entry("Textz1"), '1');
+        button("cmdCan")->click();
+        retype("TextKβ", "");
+        QVERIFY(button("cmdK")->isEnabled());
+        button("cmdK")->setFocus();
+        button("cmdK")->click();
+        QVERIFY(entry("TextK")->text().isEmpty());
+        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
+        QVERIFY(!button("cmdK")->isEnabled());
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKβ"));
+        QCOMPARE(record.K, 1.58125f); // K keeps its value
+    }
+
+    void doubleClickSwapsTheTwoTables() {
+        showActive();
+        QTest::mouseDClick(picture("Picture3"), Qt::LeftButton);
+        QVERIFY(picture("Picture2")->isVisible());
+        QVERIFY(!picture("Picture3")->isVisible());
+        QTest::mouseDClick(picture("Picture2"), Qt::LeftButton);
+        QVERIFY(picture("Picture3")->isVisible());
+        QVERIFY(!picture("Picture2")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFormZK)
+#include "tst_FormZK.moc"
