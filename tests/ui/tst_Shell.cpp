@@ -1,0 +1,263 @@
+#include "ScriptedInteraction.h"
+#include "WindowProbe.h"
+#include "ui/Shell.h"
+#include "ui/StepWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(WayBack)
+
+namespace {
+// Records the order in which windows are closed.
+class CloseRecorder : public QObject {
+public:
+    QStringList closed;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->isAccepted()) {
+            closed << watched->objectName();
+        }
+        return false;
+    }
+};
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedInteraction interaction;
+    std::unique_ptr<Shell> shell;
+    int quits = 0;
+
+    StepWindow* step(int k) { return shell->window(k); }
+    template <class T = QLineEdit> T* control(int k, const char* name) {
+        return step(k)->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    // Step 1 with its parameters shown, ready for "下一步".
+    void concludeStepOne() {
+        QTest::keyClicks(control(1, "TextP1"), "5.5");
+        QTest::keyClicks(control(1, "Texti"), "20");
+        QTest::keyClicks(control(1, "Textn1"), "1440");
+        QTest::keyClicks(control(1, "TextYear"), "10");
+        QTest::keyClicks(control(1, "Texth"), "8");
+        choose(control<QComboBox>(1, "Combo1"), 1);
+        choose(control<QComboBox>(1, "Combo2"), 1);
+        step(1)->showButton()->click();
+    }
+    // Steps 1 to 4 walked through with the record holding a small design.
+    void walkToStepFour() {
+        concludeStepOne();
+        step(1)->nextButton()->click();
+        step(2)->showButton()->setEnabled(true);
+        step(2)->showButton()->click();
+        step(2)->nextButton()->click();
+        shell->record().m = 5;
+        shell->record().q = 10;
+        shell->record().d1 = 50;
+        shell->record().z1 = 2;
+        shell->record().z2 = 40;
+        shell->nextStep(3);
+        QVERIFY(step(4) && step(4)->isVisible());
+    }
+
+private slots:
+    void init() {
+        quits = 0;
+        shell = std::make_unique<Shell>(interaction);
+        shell->setQuit([this] { ++quits; });
+        shell->start();
+        QVERIFY(QTest::qWaitForWindowActive(step(1)));
+    }
+    void cleanup() {
+        shell.reset();
+        VERIFY_INTERACTION_DONE(interaction);
+    }
+
+    void startsWithStepOneOnly() {
+        QVERIFY(step(1)->isVisible());
+        QCOMPARE(step(1)->objectName(), QStringLiteral("FormWoGanMain"));
+        for (int k = 2; k <= 5; ++k) {
+            QVERIFY(!step(k));
+        }
+        QCOMPARE(shell->stepOneChoices().wheelMaterialIndex, 0);
+        const QRect screen = step(1)->screen()->availableGeometry();
+        // Centred up to the window frame.
+        QVERIFY(qAbs(step(1)->geometry().center().x() - screen.center().x()) <= 4);
+        QVERIFY(qAbs(step(1)->geometry().center().y() - screen.center().y()) <= 4);
+    }
+
+    void stepOneHandsItsListToStepTwo() {
+        concludeStepOne();
+        step(1)->move(40, 30);
+        step(1)->nextButton()->click();
+        QVERIFY(step(2));
+        QCOMPARE(step(2)->objectName(), QStringLiteral("FormZK"));
+        QVERIFY(step(2)->isVisible());
+        QVERIFY(!step(1)->isVisible());
+        QVERIFY(!step(2)->nextButton()->isEnabled());
+        QCOMPARE(step(2)->pos(), QPoint(40, 30));
+        QCOMPARE(step(2)->listText(), step(1)->listText());
+        QCOMPARE(control<QPlainTextEdit>(2, "Textbiao2")->toPlainText(),
+                 control<QPlainTextEdit>(1, "Textbiao1")->toPlainText());
+        // Step 2 reads the load character from step 1 for its advice.
+        QTest::keyClick(control(2, "Textz1"), '1');
+        control<QPushButton>(2, "cmdT2")->click();
+        QCOMPARE(control<QLabel>(2, "Label8")->text(), QStringLiteral("载荷稳定时，应取Kβ=1。"));
+    }
+
+    void stepTwoStaysWithoutStressCycles() {
+        concludeStepOne();
+        step(1)->nextButton()->click();
+        shell->record().lifeYears = 0;
+        interaction.expectMessage(
+            MessageStyle::Exclamation,
+            QStringLiteral("应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！\r\n"
+                           "请检查蜗轮转速n2、预计使用寿命和每天工作时间。"));
+        shell->nextStep(2);
+        QVERIFY(step(2)->isVisible());
+        QVERIFY(!step(3));
+    }
+
+    void stepTwoHandsOnWithTheStressRange() {
+        concludeStepOne();
+        step(1)->nextButton()->click();
+        step(2)->showButton()->setEnabled(true);
+        step(2)->showButton()->click();
+        step(2)->nextButton()->click();
+        QVERIFY(step(3) && step(3)->isVisible());
+        QVERIFY(!step(2)->isVisible());
+        QVERIFY(!step(3)->nextButton()->isEnabled());
+        QCOMPARE(step(3)->listText(), step(2)->listText());
+        // n2 72, 10 years, 8 hours a day, σb 220: N 86 400 000, [σH] 126 to 151.
+        QCOMPARE(shell->record().cycles, 86400000.0f);
+        QCOMPARE(shell->record().sigmaHLow, 126.0f);
+        QCOMPARE(shell->record().sigmaHHigh, 151.0f);
+    }
+
+    void stepThreeAndFourStayOnARefusal() {
+        walkToStepFour();
+        // Back in step 3 with a zero q: the speeds are refused.
+        step(4)->hide();
+        step(3)->show();
+        shell->record().q = 0;
+        interaction.expectMessage(MessageStyle::Exclamation,
+                                  QStringLiteral("蜗杆直径系数q为0，无法计算导程角γ！"));
+        shell->nextStep(3);
+        QVERIFY(step(3)->isVisible());
+        QVERIFY(!step(4)->isVisible());
+    }
+
+    void stepFourHandsOnToStepFiveWithEndDisabled() {
+        walkToStepFour();
+        QVERIFY(!step(4)->nextButton()->isEnabled());
+        QCOMPARE(shell->record().gamma, 11.31f);
+        shell->nextStep(4);
+        QVERIFY(step(5) && step(5)->isVisible());
+        QVERIFY(!step(4)->isVisible());
+        QVERIFY(!step(5)->endButton()->isEnabled());
+        QCOMPARE(shell->record().d2, 200.0f);
+        QCOMPARE(step(5)->listText(), step(4)->listText());
+    }
+
+    void waysBack_data() {
+        QTest::addColumn<WayBack>("way");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("showDisabled");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("material") << WayBack::MaterialRefused << 4 << 1 << true << QString();
+        QTest::newRow("Kv") << WayBack::DynamicFactorRefused << 4 << 2 << true << "TextKv";
+        QTest::newRow("efficiency") << WayBack::EfficiencyRejected << 4 << 2 << false << "Textη1d";
+        QTest::newRow("bending") << WayBack::BendingFailed << 5 << 1 << false << QString();
+    }
+    void waysBack() {
+        QFETCH(WayBack, way);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, showDisabled);
+        QFETCH(QString, focus);
+        walkToStepFour();
+        if (from == 5) {
+            shell->nextStep(4);
+        }
+        step(to)->showButton()->setEnabled(true);
+        step(to)->nextButton()->setEnabled(true);
+        step(from)->move(60, 50);
+
+        shell->goBack(way);
+        QVERIFY(!step(from)->isVisible());
+        QVERIFY(step(to)->isVisible());
+        QCOMPARE(step(to)->pos(), QPoint(60, 50));
+        QVERIFY(!step(to)->nextButton()->isEnabled());
+        QCOMPARE(step(to)->showButton()->isEnabled(), !showDisabled);
+        if (!focus.isEmpty()) {
+            QLineEdit* entry = step(to)->findChild<QLineEdit*>(focus);
+            QTRY_COMPARE(QApplication::focusWidget(), entry);
+            QCOMPARE(entry->selectedText(), entry->text());
+        }
+        // Nothing is reset: the later windows keep their lists.
+        QVERIFY(!step(4)->listText().isEmpty());
+    }
+
+    void dialogsOpenRaiseAndCloseAfresh() {
+        walkToStepFour();
+        shell->openDialog(4);
+        QPointer<QDialog> first = shell->dialog(4);
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->objectName(), QStringLiteral("FormCha"));
+        QVERIFY(!first->isModal());
+        QVERIFY(step(4)->isVisible());
+        shell->openDialog(4); // only brought to the front
+        QCOMPARE(shell->dialog(4), first.data());
+
+        shell->closeDialog(4);
+        QVERIFY(!shell->dialog(4));
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(step(4)->isVisible());
+        shell->openDialog(4);
+        QVERIFY(shell->dialog(4));
+        QVERIFY(shell->dialog(4)->isVisible());
+    }
+
+    void closingAStepWindowIsIgnored() {
+        QVERIFY(!step(1)->close());
+        QVERIFY(step(1)->isVisible());
+    }
+
+    // Runs last: once the application is ending, windows may close.
+    void endUnloadsEveryWindowInOrderThePressingOneLast() {
+        walkToStepFour();
+        shell->nextStep(4);
+        shell->openDialog(4);
+        shell->openDialog(5);
+        CloseRecorder recorder;
+        for (int k = 1; k <= 5; ++k) {
+            step(k)->installEventFilter(&recorder);
+        }
+        shell->dialog(4)->installEventFilter(&recorder);
+        shell->dialog(5)->installEventFilter(&recorder);
+        QPointer<StepWindow> pressing = step(3);
+
+        shell->endApplication(step(3));
+        QCOMPARE(recorder.closed, QStringList({"FormWoGanMain", "FormZK", "Formv", "FormσF",
+                                               "FormCha", "FormCha2", "Formm3q"}));
+        QCOMPARE(quits, 1);
+        for (int k = 1; k <= 5; ++k) {
+            QVERIFY(!step(k));
+        }
+        QTRY_VERIFY(pressing.isNull());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_Shell.moc"
