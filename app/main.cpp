@@ -1,24 +1,18 @@
+#include "ui/ChineseQtTexts.h"
 #include "ui/QtInteraction.h"
 #include "ui/Shell.h"
 #include "ui/SingleInstance.h"
 #include "ui/pictures/SongFont.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     registerSongFontSubstitutes();
     QApplication::setFont(songFont(9));
+    installChineseQtTexts(application);
 
-    // Qt's own dialogs and standard buttons in Chinese (确定, 是, 否).
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QStringLiteral("qtbase_zh_CN"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslations);
-    }
-
+    // A second instance says so and ends before any window shows.
     QtInteraction interaction;
     SingleInstance instance;
     if (!instance.tryLock()) {
