@@ -1,6 +1,7 @@
 #include "DecimalText.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -49,7 +50,8 @@ DecimalText roundDigits(DecimalText text, std::size_t keep) {
 
 DecimalText DecimalText::fromValue(double value, int count) {
     DecimalText text;
-    if (value == 0 || count <= 0) {
+    // A non-finite value has no decimal text; the callers keep it apart.
+    if (value == 0 || count <= 0 || !std::isfinite(value)) {
         return text;
     }
     // Thirty digits beyond the ones kept decide the rounding of a half exactly
