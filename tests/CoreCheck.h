@@ -17,9 +17,13 @@
 #include <type_traits>
 #include <variant>
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-inline QString singleText(float value) { return QString::number(double(value), 'g', 9); }
+inline QString singleText(float value) {
+    return QString::number(double(value), 'g', 9);
+}
 
 // Singles are compared bit for bit, never fuzzily: the rounding rules of the
 // method decide the last digit.
@@ -51,7 +55,9 @@ inline char* toString(const Message& message) {
     return QTest::toString(styleName(message.style) + QStringLiteral(": ") + qs(message.text));
 }
 
-inline char* toString(MessageStyle style) { return QTest::toString(styleName(style)); }
+inline char* toString(MessageStyle style) {
+    return QTest::toString(styleName(style));
+}
 
 inline QString fieldText(const DesignRecord& record, const RecordField& field) {
     return std::visit(
