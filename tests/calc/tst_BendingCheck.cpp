@@ -121,8 +121,7 @@ void tst_BendingCheck::allowableBendingStress_data() {
     QTest::newRow("exactly a million") << 1 << 1e6f << 52.6f << 1e6f;
     QTest::newRow("no cycles raised") << 5 << 0.0f << 52.6f << 1e6f;
     QTest::newRow("capped cycles") << 1 << 25e7f << 28.48f << 25e7f;
-    QTest::newRow("aluminium bronze like tin bronze") << 8 << 86400000.0f << 32.05f
-                                                      << 86400000.0f;
+    QTest::newRow("aluminium bronze like tin bronze") << 8 << 86400000.0f << 32.05f << 86400000.0f;
     QTest::newRow("HT200") << 9 << 86400000.0f << 48.0f << 86400000.0f;
     QTest::newRow("HT150, cycles not used") << 10 << 75000.0f << 39.6f << 75000.0f;
     QTest::newRow("heading computes nothing") << 0 << 75000.0f << 7.0f << 75000.0f;
@@ -155,10 +154,12 @@ void tst_BendingCheck::judgement_data() {
     QTest::addColumn<bool>("passed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("passed") << 19.53f << 32.05f << true
-                            << "蜗轮实际弯曲应力σF=19.53MPa小于许用弯曲应力[σF]=32.05MPa，验算合格。";
-    QTest::newRow("equal passes") << 48.0f << 48.0f << true
-                                  << "蜗轮实际弯曲应力σF=48MPa小于许用弯曲应力[σF]=48MPa，验算合格。";
+    QTest::newRow("passed")
+        << 19.53f << 32.05f << true
+        << "蜗轮实际弯曲应力σF=19.53MPa小于许用弯曲应力[σF]=32.05MPa，验算合格。";
+    QTest::newRow("equal passes")
+        << 48.0f << 48.0f << true
+        << "蜗轮实际弯曲应力σF=48MPa小于许用弯曲应力[σF]=48MPa，验算合格。";
     QTest::newRow("failed") << 39.61f << 39.6f << false
                             << "蜗轮实际弯曲应力σF=39.61MPa大于许用弯曲应力[σF]=39.6MPa，\r\n"
                                "验算不合格！请重新选择蜗轮材料。";
@@ -175,9 +176,8 @@ void tst_BendingCheck::judgement() {
     r.sigmaFAllow = sigmaFAllow;
     const BendingVerdict verdict = JudgeBendingStrength(r);
     QCOMPARE(verdict.passed, passed);
-    QCOMPARE(verdict.message,
-             (Message{passed ? MessageStyle::Information : MessageStyle::Critical,
-                      text.toStdString()}));
+    QCOMPARE(verdict.message, (Message{passed ? MessageStyle::Information : MessageStyle::Critical,
+                                       text.toStdString()}));
     if (passed) {
         QCOMPARE(qs(verdict.allowableText), qs(numberText(sigmaFAllow)) + "MPa");
     }

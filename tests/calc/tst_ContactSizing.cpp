@@ -58,8 +58,8 @@ void tst_ContactSizing::allowableContactStress() {
         QCOMPARE(check.rejection, std::nullopt);
     } else {
         QVERIFY(check.rejection);
-        QCOMPARE(*check.rejection, (Message{MessageStyle::Exclamation,
-                                            "蜗轮许用接触应力[σH]取值不在规定范围内！"}));
+        QCOMPARE(*check.rejection,
+                 (Message{MessageStyle::Exclamation, "蜗轮许用接触应力[σH]取值不在规定范围内！"}));
     }
     COMPARE_RECORD(r, expected);
 }
@@ -138,9 +138,15 @@ void tst_ContactSizing::wormParameters_data() {
     QTest::addColumn<float>("d1Value");
     QTest::addColumn<float>("mValue");
 
-    QTest::newRow("table row") << "10" << "80" << "8" << 10.0f << 80.0f << 8.0f;
-    QTest::newRow("d1 not m times q") << "17.778" << "112" << "6.3" << 17.778f << 112.0f << 6.3f;
-    QTest::newRow("empty entries") << "" << "" << "." << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("table row") << "10"
+                               << "80"
+                               << "8" << 10.0f << 80.0f << 8.0f;
+    QTest::newRow("d1 not m times q") << "17.778"
+                                      << "112"
+                                      << "6.3" << 17.778f << 112.0f << 6.3f;
+    QTest::newRow("empty entries") << ""
+                                   << ""
+                                   << "." << 0.0f << 0.0f << 0.0f;
 }
 
 void tst_ContactSizing::wormParameters() {
@@ -177,18 +183,18 @@ void tst_ContactSizing::speeds_data() {
         << 2 << 10.0f << 1.21f << 11.31f << 6.17f
         << QStringList{"蜗轮圆周速度V2=1.21m/s", "蜗杆分度圆柱导程角γ=11.31°",
                        "蜗杆的滑动速度Vs=6.17m/s"};
-    QTest::newRow("one thread")
-        << 1 << 18.0f << 1.21f << 3.18f << 21.81f
-        << QStringList{"蜗轮圆周速度V2=1.21m/s", "蜗杆分度圆柱导程角γ=3.18°",
-                       "蜗杆的滑动速度Vs=21.81m/s"};
+    QTest::newRow("one thread") << 1 << 18.0f << 1.21f << 3.18f << 21.81f
+                                << QStringList{"蜗轮圆周速度V2=1.21m/s",
+                                               "蜗杆分度圆柱导程角γ=3.18°",
+                                               "蜗杆的滑动速度Vs=21.81m/s"};
     QTest::newRow("four threads, no trailing zero")
         << 4 << 10.0f << 1.21f << 21.8f << 3.26f
         << QStringList{"蜗轮圆周速度V2=1.21m/s", "蜗杆分度圆柱导程角γ=21.8°",
                        "蜗杆的滑动速度Vs=3.26m/s"};
-    QTest::newRow("six threads")
-        << 6 << 10.0f << 1.21f << 30.96f << 2.35f
-        << QStringList{"蜗轮圆周速度V2=1.21m/s", "蜗杆分度圆柱导程角γ=30.96°",
-                       "蜗杆的滑动速度Vs=2.35m/s"};
+    QTest::newRow("six threads") << 6 << 10.0f << 1.21f << 30.96f << 2.35f
+                                 << QStringList{"蜗轮圆周速度V2=1.21m/s",
+                                                "蜗杆分度圆柱导程角γ=30.96°",
+                                                "蜗杆的滑动速度Vs=2.35m/s"};
 }
 
 void tst_ContactSizing::speeds() {

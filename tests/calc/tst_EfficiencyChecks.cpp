@@ -29,9 +29,11 @@ void tst_EfficiencyChecks::dynamicFactor_data() {
     QTest::addColumn<QString>("text");
 
     const QString slowUsable = QStringLiteral("由于V2 ≤ 3m/s，选取Kv=%1可用。");
-    const QString slowNot = QStringLiteral("由于V2 ≤ 3m/s，选取Kv=%1不可用！\r\n请重新选取动载荷系数Kv。");
+    const QString slowNot =
+        QStringLiteral("由于V2 ≤ 3m/s，选取Kv=%1不可用！\r\n请重新选取动载荷系数Kv。");
     const QString fastUsable = QStringLiteral("由于V2 > 3m/s，选取Kv=%1可用。");
-    const QString fastNot = QStringLiteral("由于V2 > 3m/s，选取Kv=%1不可用！\r\n请重新选取载荷系数Kv。");
+    const QString fastNot =
+        QStringLiteral("由于V2 > 3m/s，选取Kv=%1不可用！\r\n请重新选取载荷系数Kv。");
 
     QTest::newRow("slow, lower bound") << 1.21f << 1.0f << true << slowUsable.arg("1");
     QTest::newRow("slow, inside") << 1.21f << 1.05f << true << slowUsable.arg("1.05");
@@ -57,9 +59,9 @@ void tst_EfficiencyChecks::dynamicFactor() {
     r.Kv = Kv;
     const Verification verification = VerifyDynamicFactor(r);
     QCOMPARE(verification.usable, usable);
-    QCOMPARE(verification.message,
-             (Message{usable ? MessageStyle::Information : MessageStyle::Critical,
-                      text.toStdString()}));
+    QCOMPARE(
+        verification.message,
+        (Message{usable ? MessageStyle::Information : MessageStyle::Critical, text.toStdString()}));
 }
 
 void tst_EfficiencyChecks::wheelMaterial_data() {
@@ -74,16 +76,17 @@ void tst_EfficiencyChecks::wheelMaterial_data() {
         << QStringLiteral("由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。");
     QTest::newRow("equal to the allowed speed")
         << 12.0f << 12 << "CuSn10P1砂型" << false
-        << QStringLiteral("由于Vs > 12m/s，蜗轮材料选择CuSn10P1砂型不可用！\r\n请重新选取蜗轮材料。");
+        << QStringLiteral(
+               "由于Vs > 12m/s，蜗轮材料选择CuSn10P1砂型不可用！\r\n请重新选取蜗轮材料。");
     QTest::newRow("just below the allowed speed")
         << 11.99f << 12 << "CuSn10P1砂型" << true
         << QStringLiteral("由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。");
     QTest::newRow("aluminium bronze, too fast")
         << 8.5f << 8 << "CuAl10Fe3Mn2砂型" << false
-        << QStringLiteral("由于Vs > 8m/s，蜗轮材料选择CuAl10Fe3Mn2砂型不可用！\r\n请重新选取蜗轮材料。");
-    QTest::newRow("grey cast iron")
-        << 1.5f << 2 << "HT200砂型" << true
-        << QStringLiteral("由于Vs < 2m/s，蜗轮材料选择HT200砂型可用。");
+        << QStringLiteral(
+               "由于Vs > 8m/s，蜗轮材料选择CuAl10Fe3Mn2砂型不可用！\r\n请重新选取蜗轮材料。");
+    QTest::newRow("grey cast iron") << 1.5f << 2 << "HT200砂型" << true
+                                    << QStringLiteral("由于Vs < 2m/s，蜗轮材料选择HT200砂型可用。");
 }
 
 void tst_EfficiencyChecks::wheelMaterial() {
@@ -98,9 +101,9 @@ void tst_EfficiencyChecks::wheelMaterial() {
     r.vsAllow = static_cast<std::int16_t>(vsAllow);
     const Verification verification = VerifyWheelMaterial(r, material.toStdString());
     QCOMPARE(verification.usable, usable);
-    QCOMPARE(verification.message,
-             (Message{usable ? MessageStyle::Information : MessageStyle::Critical,
-                      text.toStdString()}));
+    QCOMPARE(
+        verification.message,
+        (Message{usable ? MessageStyle::Information : MessageStyle::Critical, text.toStdString()}));
 }
 
 void tst_EfficiencyChecks::meshEfficiency_data() {
@@ -128,7 +131,8 @@ void tst_EfficiencyChecks::meshEfficiency() {
     expected.eta2 = 0.99f;
     expected.eta3 = 0.96f;
 
-    const std::optional<MeshEfficiencyTexts> texts = ComputeMeshEfficiency(r, rhoText.toStdString());
+    const std::optional<MeshEfficiencyTexts> texts =
+        ComputeMeshEfficiency(r, rhoText.toStdString());
     QVERIFY(texts);
     QCOMPARE(qs(texts->eta1), eta1Text);
     QCOMPARE(qs(texts->eta2), QStringLiteral("0.99"));
@@ -171,16 +175,16 @@ void tst_EfficiencyChecks::totalEfficiency_data() {
     QTest::addColumn<float>("eta");
     QTest::addColumn<QString>("question");
 
-    const QString question =
-        QStringLiteral("实际传动效率η=%1与初定效率η=%2是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。");
-    QTest::newRow("worked design") << 0.9f << 0.89f << 0.99f << 0.96f << 0.855f
-                                   << question.arg("0.855", "0.846");
+    const QString question = QStringLiteral(
+        "实际传动效率η=%1与初定效率η=%2是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。");
+    QTest::newRow("worked design")
+        << 0.9f << 0.89f << 0.99f << 0.96f << 0.855f << question.arg("0.855", "0.846");
     QTest::newRow("estimate with a trailing zero")
         << 0.9f << 0.85f << 1.0f << 1.0f << 0.855f << question.arg("0.855", "0.850");
     QTest::newRow("no estimate") << 0.9f << 0.0f << 0.0f << 0.0f << 0.855f
                                  << question.arg("0.855", "0.000");
-    QTest::newRow("no mesh efficiency") << 0.0f << 0.89f << 0.99f << 0.96f << 0.0f
-                                        << question.arg("0", "0.846");
+    QTest::newRow("no mesh efficiency")
+        << 0.0f << 0.89f << 0.99f << 0.96f << 0.0f << question.arg("0", "0.846");
 }
 
 void tst_EfficiencyChecks::totalEfficiency() {
@@ -214,19 +218,19 @@ void tst_EfficiencyChecks::mainGeometry_data() {
 
     QTest::newRow("worked design")
         << 40 << 42.42f
-        << QStringList{"蜗杆分度圆直径d1=80mm", "蜗轮分度圆直径d2=320mm", "蜗杆顶圆直径da1=96mm",
+        << QStringList{"蜗杆分度圆直径d1=80mm", "蜗轮分度圆直径d2=320mm",  "蜗杆顶圆直径da1=96mm",
                        "蜗轮喉圆直径da2=336mm", "蜗杆传动的中心距a=200mm", "蜗轮当量齿数Zv=42.42",
                        "蜗轮螺旋角系数Yγ=0.92"};
-    QTest::newRow("31 teeth")
-        << 31 << 32.88f
-        << QStringList{"蜗杆分度圆直径d1=80mm", "蜗轮分度圆直径d2=248mm", "蜗杆顶圆直径da1=96mm",
-                       "蜗轮喉圆直径da2=264mm", "蜗杆传动的中心距a=164mm", "蜗轮当量齿数Zv=32.88",
-                       "蜗轮螺旋角系数Yγ=0.92"};
-    QTest::newRow("62 teeth")
-        << 62 << 65.76f
-        << QStringList{"蜗杆分度圆直径d1=80mm", "蜗轮分度圆直径d2=496mm", "蜗杆顶圆直径da1=96mm",
-                       "蜗轮喉圆直径da2=512mm", "蜗杆传动的中心距a=288mm", "蜗轮当量齿数Zv=65.76",
-                       "蜗轮螺旋角系数Yγ=0.92"};
+    QTest::newRow("31 teeth") << 31 << 32.88f
+                              << QStringList{"蜗杆分度圆直径d1=80mm",   "蜗轮分度圆直径d2=248mm",
+                                             "蜗杆顶圆直径da1=96mm",    "蜗轮喉圆直径da2=264mm",
+                                             "蜗杆传动的中心距a=164mm", "蜗轮当量齿数Zv=32.88",
+                                             "蜗轮螺旋角系数Yγ=0.92"};
+    QTest::newRow("62 teeth") << 62 << 65.76f
+                              << QStringList{"蜗杆分度圆直径d1=80mm",   "蜗轮分度圆直径d2=496mm",
+                                             "蜗杆顶圆直径da1=96mm",    "蜗轮喉圆直径da2=512mm",
+                                             "蜗杆传动的中心距a=288mm", "蜗轮当量齿数Zv=65.76",
+                                             "蜗轮螺旋角系数Yγ=0.92"};
 }
 
 void tst_EfficiencyChecks::mainGeometry() {
@@ -251,9 +255,9 @@ void tst_EfficiencyChecks::mainGeometry() {
     const MainGeometry geometry = ComputeMainGeometry(r);
     QCOMPARE(geometry.refusal, std::nullopt);
     const GeometryTexts& t = geometry.texts;
-    QCOMPARE((QStringList{qs(t.d1), qs(t.d2), qs(t.da1), qs(t.da2), qs(t.a), qs(t.Zv),
-                          qs(t.Ygamma)}),
-             texts);
+    QCOMPARE(
+        (QStringList{qs(t.d1), qs(t.d2), qs(t.da1), qs(t.da2), qs(t.a), qs(t.Zv), qs(t.Ygamma)}),
+        texts);
     COMPARE_RECORD(r, expected);
 }
 

@@ -22,20 +22,20 @@ void tst_Interpolation::frictionAngle_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("between two rows") << QList<float>{2.0f, 2, 0, 2.5f, 1, 43, 2.2f} << 1.887f
-                                      << "1.887°";
+    QTest::newRow("between two rows")
+        << QList<float>{2.0f, 2, 0, 2.5f, 1, 43, 2.2f} << 1.887f << "1.887°";
     QTest::newRow("same degrees") << QList<float>{1.0f, 2, 35, 1.5f, 2, 17, 1.2f} << 2.463f
                                   << "2.463°";
     QTest::newRow("rows in the other order")
         << QList<float>{2.5f, 1, 43, 2.0f, 2, 0, 2.2f} << 1.887f << "1.887°";
-    QTest::newRow("at the first row") << QList<float>{1.0f, 2, 35, 1.5f, 2, 17, 1.0f} << 2.583f
-                                      << "2.583°";
-    QTest::newRow("at the second row") << QList<float>{1.0f, 2, 35, 1.5f, 2, 17, 1.5f} << 2.283f
-                                       << "2.283°";
+    QTest::newRow("at the first row")
+        << QList<float>{1.0f, 2, 35, 1.5f, 2, 17, 1.0f} << 2.583f << "2.583°";
+    QTest::newRow("at the second row")
+        << QList<float>{1.0f, 2, 35, 1.5f, 2, 17, 1.5f} << 2.283f << "2.283°";
     QTest::newRow("same angle, whole degrees")
         << QList<float>{1.0f, 2, 0, 1.5f, 2, 0, 1.3f} << 2.0f << "2°";
-    QTest::newRow("minutes above sixty") << QList<float>{1.0f, 1, 75, 2.0f, 1, 75, 1.3f} << 2.25f
-                                         << "2.25°";
+    QTest::newRow("minutes above sixty")
+        << QList<float>{1.0f, 1, 75, 2.0f, 1, 75, 1.3f} << 2.25f << "2.25°";
     QTest::newRow("extrapolated") << QList<float>{2.0f, 2, 0, 2.5f, 1, 43, 3.0f} << 1.433f
                                   << "1.433°";
     QTest::newRow("empty computed speed")
@@ -47,8 +47,8 @@ void tst_Interpolation::frictionAngle() {
     QFETCH(float, value);
     QFETCH(QString, text);
 
-    const Interpolated result = InterpolateFrictionAngle(
-        {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6]});
+    const Interpolated result =
+        InterpolateFrictionAngle({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6]});
     QCOMPARE(result.refusal, std::nullopt);
     COMPARE_SINGLE(result.value, value);
     QCOMPARE(qs(result.text), text);
@@ -80,12 +80,11 @@ void tst_Interpolation::formFactor_data() {
 
     QTest::newRow("30 to 32") << QList<float>{30, 1.99f, 32, 1.94f, 31.4f} << 1.955f << "1.955";
     QTest::newRow("40 to 45") << QList<float>{40, 1.76f, 45, 1.68f, 41.66f} << 1.733f << "1.733";
-    QTest::newRow("extrapolated below") << QList<float>{30, 1.99f, 32, 1.94f, 28} << 2.04f
-                                        << "2.04";
+    QTest::newRow("extrapolated below")
+        << QList<float>{30, 1.99f, 32, 1.94f, 28} << 2.04f << "2.04";
     QTest::newRow("rows in the other order")
         << QList<float>{32, 1.94f, 30, 1.99f, 31.4f} << 1.955f << "1.955";
-    QTest::newRow("at the second row") << QList<float>{30, 1.99f, 32, 1.94f, 32} << 1.94f
-                                       << "1.94";
+    QTest::newRow("at the second row") << QList<float>{30, 1.99f, 32, 1.94f, 32} << 1.94f << "1.94";
     QTest::newRow("whole value") << QList<float>{30, 2, 32, 2, 31} << 2.0f << "2";
 }
 
@@ -94,7 +93,8 @@ void tst_Interpolation::formFactor() {
     QFETCH(float, value);
     QFETCH(QString, text);
 
-    const Interpolated result = InterpolateFormFactor({rows[0], rows[1], rows[2], rows[3], rows[4]});
+    const Interpolated result =
+        InterpolateFormFactor({rows[0], rows[1], rows[2], rows[3], rows[4]});
     QCOMPARE(result.refusal, std::nullopt);
     COMPARE_SINGLE(result.value, value);
     QCOMPARE(qs(result.text), text);

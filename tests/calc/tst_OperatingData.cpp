@@ -146,9 +146,9 @@ void tst_OperatingData::loadCharacter() {
     const std::optional<Message> message = CheckLoadCharacter(position);
     QCOMPARE(message.has_value(), refused);
     if (refused) {
-        QCOMPARE(*message, (Message{MessageStyle::Information,
-                                    "对不起，本软件暂不考虑此种情况。\r\n"
-                                    "您将在本软件以后的版本中使用这项功能。"}));
+        QCOMPARE(*message,
+                 (Message{MessageStyle::Information, "对不起，本软件暂不考虑此种情况。\r\n"
+                                                     "您将在本软件以后的版本中使用这项功能。"}));
         QCOMPARE(kLoadCharacterFallback, 0);
     }
 }
@@ -217,8 +217,7 @@ void tst_OperatingData::wheelSpeedRefused_data() {
 
     QTest::newRow("zero ratio") << 1440.0f << 0.0f;
     QTest::newRow("zero ratio and worm speed") << 0.0f << 0.0f;
-    QTest::newRow("quotient beyond the single range")
-        << std::numeric_limits<float>::max() << 0.5f;
+    QTest::newRow("quotient beyond the single range") << std::numeric_limits<float>::max() << 0.5f;
     QTest::newRow("tiny ratio") << 1440.0f << std::numeric_limits<float>::denorm_min();
 }
 

@@ -34,6 +34,8 @@ void tst_ThermalBalance::housingArea_data() {
     QTest::newRow("200 mm") << 200.0f << 1.11f << "估算箱体散热面积A=1.11m·m";
     QTest::newRow("small housing rounds to zero") << 9.0f << 0.0f << "估算箱体散热面积A=0m·m";
     QTest::newRow("no centre distance") << 0.0f << 0.0f << "估算箱体散热面积A=0m·m";
+    QTest::newRow("area beyond the single range")
+        << 5e29f << 0.0f << "计算结果超出数值范围，无法计算估算箱体散热面积A！请检查输入的参数。";
 }
 
 void tst_ThermalBalance::housingArea() {
@@ -154,7 +156,8 @@ void tst_ThermalBalance::judgement_data() {
 
     const QString below = QStringLiteral("润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。");
     const QString within = QStringLiteral(
-        "润滑油的温升Δt=%1℃在55～70℃之间，是否符合设计要求？\r\n如果不符合，请重新选取表面传热系数h。");
+        "润滑油的温升Δt=%"
+        "1℃在55～70℃之间，是否符合设计要求？\r\n如果不符合，请重新选取表面传热系数h。");
     const QString above = QStringLiteral(
         "润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。");
 
@@ -177,9 +180,8 @@ void tst_ThermalBalance::judgement() {
     const TemperatureJudgement judgement = JudgeTemperatureRise(r);
     QCOMPARE(judgement.verdict, verdict);
     const MessageStyle style = verdict == TemperatureVerdict::BelowLimit ? MessageStyle::Information
-                               : verdict == TemperatureVerdict::AboveLimit
-                                   ? MessageStyle::Critical
-                                   : MessageStyle::Question;
+                               : verdict == TemperatureVerdict::AboveLimit ? MessageStyle::Critical
+                                                                           : MessageStyle::Question;
     QCOMPARE(judgement.message, (Message{style, text.toStdString()}));
     QCOMPARE(qs(judgement.acceptedText), qs(numberText(deltaT)) + QStringLiteral("℃"));
 }

@@ -183,8 +183,8 @@ void tst_ThreadsAndLoad::wheelTorque_data() {
     QTest::addColumn<float>("T2");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("default estimates") << 5.5f << 1440.0f << 20.0f << 617063.6875f
-                                       << "617063.7N·mm";
+    QTest::newRow("default estimates")
+        << 5.5f << 1440.0f << 20.0f << 617063.6875f << "617063.7N·mm";
     QTest::newRow("zero power") << 0.0f << 1440.0f << 20.0f << 0.0f << "0N·mm";
 }
 
@@ -233,8 +233,10 @@ void tst_ThreadsAndLoad::loadDistributionAdvice_data() {
     QTest::addColumn<QString>("loadCharacter");
     QTest::addColumn<QString>("advice");
 
-    const QString varying = QStringLiteral("载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。");
-    QTest::newRow("uniform load") << "载荷均匀" << "载荷稳定时，应取Kβ=1。";
+    const QString varying =
+        QStringLiteral("载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。");
+    QTest::newRow("uniform load") << "载荷均匀"
+                                  << "载荷稳定时，应取Kβ=1。";
     QTest::newRow("moderate shock") << "中等冲击" << varying;
     QTest::newRow("heavy shock") << "严重冲击" << varying;
     QTest::newRow("nothing chosen") << "" << QString();
