@@ -1,3 +1,4 @@
+#include "calc/MaterialTables.h"
 #include "calc/OperatingData.h"
 #include "tests/CoreCheck.h"
 
@@ -9,6 +10,11 @@ class tst_OperatingData : public QObject {
     Q_OBJECT
 
 private slots:
+    void wheelMaterialItems_data();
+    void wheelMaterialItems();
+    void wormMaterialItems_data();
+    void wormMaterialItems();
+    void choiceItems();
     void wheelMaterialConstants_data();
     void wheelMaterialConstants();
     void wheelMaterialReadiness_data();
@@ -26,6 +32,56 @@ private slots:
     void wheelSpeedRefused_data();
     void wheelSpeedRefused();
 };
+
+void tst_OperatingData::wheelMaterialItems_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("heading") << 0 << "常用蜗轮材料";
+    QTest::newRow("1") << 1 << "CuSn10P1砂型";
+    QTest::newRow("2") << 2 << "CuSn10P1金属型";
+    QTest::newRow("3") << 3 << "CuSn5Pb5Zn5砂型";
+    QTest::newRow("4") << 4 << "CuSn5Pb5Zn5金属型";
+    QTest::newRow("5") << 5 << "CuSn5Pb5Zn5离心型";
+    QTest::newRow("6") << 6 << "CuAl10Fe3Mn2砂型";
+    QTest::newRow("7") << 7 << "CuAl10Fe3Mn2金属型";
+    QTest::newRow("8") << 8 << "CuAl10Fe3Mn2离心型";
+    QTest::newRow("9") << 9 << "HT200砂型";
+    QTest::newRow("10") << 10 << "HT150砂型";
+    QTest::newRow("nothing chosen") << -1 << "";
+    QTest::newRow("beyond the list") << 11 << "";
+}
+
+void tst_OperatingData::wheelMaterialItems() {
+    QFETCH(int, position);
+    QFETCH(QString, item);
+    QCOMPARE(qs(std::string(wheelMaterialItem(position))), item);
+}
+
+void tst_OperatingData::wormMaterialItems_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("heading") << 0 << "主要蜗杆材料及工艺要求";
+    QTest::newRow("1") << 1 << "40 45 40Cr 40CrNi 42SiMn 表面淬火";
+    QTest::newRow("2") << 2 << "20Cr 20CrMnTi 12CrNi3A表面渗碳淬火";
+    QTest::newRow("3") << 3 << "45 调质处理";
+    QTest::newRow("beyond the list") << 4 << "";
+}
+
+void tst_OperatingData::wormMaterialItems() {
+    QFETCH(int, position);
+    QFETCH(QString, item);
+    QCOMPARE(qs(std::string(wormMaterialItem(position))), item);
+}
+
+void tst_OperatingData::choiceItems() {
+    QCOMPARE(qs(std::string(kWorkingConditions[0])), QStringLiteral("开式传动"));
+    QCOMPARE(qs(std::string(kWorkingConditions[kClosedDrive])), QStringLiteral("闭式传动"));
+    QCOMPARE(qs(std::string(kLoadCharacters[0])), QStringLiteral("载荷均匀"));
+    QCOMPARE(qs(std::string(kLoadCharacters[1])), QStringLiteral("中等冲击"));
+    QCOMPARE(qs(std::string(kLoadCharacters[kHeavyShock])), QStringLiteral("严重冲击"));
+}
 
 void tst_OperatingData::wheelMaterialConstants_data() {
     QTest::addColumn<int>("position");
