@@ -1,7 +1,6 @@
 #include "DecimalText.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -68,7 +67,12 @@ DecimalText DecimalText::fromValue(double value, int count) {
             text.digits.push_back(*p);
         }
     }
-    text.exponent = std::atoi(p + 1);
+    // The text is not terminated: read the exponent up to its end only.
+    const char* exponentText = p + 1;
+    if (exponentText != result.ptr && *exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, result.ptr, text.exponent);
     const bool negative = text.negative;
     text = roundDigits(std::move(text), static_cast<std::size_t>(count));
     text.negative = negative && !text.isZero();
