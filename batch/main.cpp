@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     if (!parser.parse(QCoreApplication::arguments())) {
         return unusable(parser.errorText());
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         parser.showHelp(kComplete);
     }
     if (parser.isSet(QStringLiteral("version"))) {

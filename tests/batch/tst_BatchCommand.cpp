@@ -212,6 +212,8 @@ private slots:
         QTest::addColumn<QString>("errorContains");
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
                               << QStringLiteral("--format") << QString();
+        QTest::newRow("help with Qt options") << QStringList{QStringLiteral("--help-all")} << 0
+                                              << QStringLiteral("DESIGN_FILE") << QString();
         QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
                                  << QStringLiteral("wormdrive-batch 1.") << QString();
         QTest::newRow("unknown format")
