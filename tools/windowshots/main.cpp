@@ -1,5 +1,7 @@
 // windowshots <state>: shows one window in a sample state until it is killed.
-// States: step3-top, step3-bottom, step4, dialog-rho, dialog-yf.
+// States: step3-top, step3-bottom, step4, dialog-rho, dialog-yf; step3-live is
+// a fresh step 3 window with the application's own message boxes, for trying
+// the entries by hand.
 
 #include "AnsweringInteraction.h"
 #include "SampleNavigator.h"
@@ -9,6 +11,7 @@
 #include "ui/FormCha2.h"
 #include "ui/Formm3q.h"
 #include "ui/Formv.h"
+#include "ui/QtInteraction.h"
 #include "ui/pictures/SongFont.h"
 
 #include <QApplication>
@@ -77,8 +80,21 @@ int main(int argc, char* argv[]) {
     navigator.choices = {1, QStringLiteral("CuSn10P1砂型"), QStringLiteral("载荷平稳"), 1};
     Session session{record, interaction, navigator};
     std::unique_ptr<QWidget> window;
+    QtInteraction liveInteraction;
+    Session liveSession{record, liveInteraction, navigator};
 
-    if (state.startsWith(QLatin1String("step3"))) {
+    if (state == QLatin1String("step3-live")) {
+        auto form = std::make_unique<Formm3q>(liveSession);
+        navigator.lists[2] = listOfStep2(record);
+        form->setListText(navigator.lists[2]);
+        form->showHint(QString::fromStdString(*ContactStressHint(1, record)));
+        form->nextButton()->setEnabled(false);
+        form->show();
+        form->activateWindow();
+        window = std::move(form);
+    } else
+
+        if (state.startsWith(QLatin1String("step3"))) {
         auto form = std::make_unique<Formm3q>(session);
         navigator.lists[2] = listOfStep2(record);
         form->setListText(navigator.lists[2]);
