@@ -219,6 +219,12 @@ void TestFormCha::layout() {
     for (const auto& [name, length] : lengths) {
         QCOMPARE(entry(name)->maxLength(), length);
     }
+    for (const auto& [name, length] : lengths) {
+        entry(name)->setEnabled(true);
+        QTest::keyClicks(entry(name), "a"); // refused by the numeric rule
+        QCOMPARE(entry(name)->text(), QString());
+    }
+    entry(lengths.last().first)->setEnabled(false);
     QCOMPARE(entry("TextJρ1")->focusPolicy(), Qt::NoFocus);
     // The tab stops, with every control open.
     dialog->activateWindow();

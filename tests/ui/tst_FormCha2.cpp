@@ -171,6 +171,12 @@ void TestFormCha2::layout() {
     for (const auto& [name, length] : lengths) {
         QCOMPARE(entry(name)->maxLength(), length);
     }
+    for (const auto& [name, length] : lengths) {
+        entry(name)->setEnabled(true);
+        QTest::keyClicks(entry(name), "a"); // refused by the numeric rule
+        QCOMPARE(entry(name)->text(), QString());
+    }
+    entry(lengths.last().first)->setEnabled(false);
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     type("TextBYF", "1");

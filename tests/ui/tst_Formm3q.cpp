@@ -292,6 +292,13 @@ void TestFormm3q::tabOrderAndLengths() {
     focusByTab(entry("TextσH"));
     QTest::keyClicks(entry("TextZE"), "160");
     QTest::keyClicks(entry("Textm"), "8");
+    // Every entry takes its keys through the numeric rule.
+    for (const auto& [name, length] : lengths) {
+        const QString before = entry(name)->text();
+        entry(name)->end(false);
+        QTest::keyClicks(entry(name), "a");
+        QCOMPARE(entry(name)->text(), before);
+    }
     const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm",
                                   "cmdCan", "cmdNext", "cmdEnd", "VSpic",  "TextσH"};
     window->nextButton()->setEnabled(true);

@@ -216,6 +216,8 @@ void TestFormv::rhoOpensOrEmptiesTheEfficiencies() {
     QFETCH(QString, rho);
     QFETCH(QString, eta1);
     verify();
+    QTest::keyClicks(entry("Textρ1"), "a"); // refused by the numeric rule
+    QCOMPARE(entry("Textρ1")->text(), QString());
     // A first accepted value fills the boxes, so a refusal has something to empty.
     QTest::keyClicks(entry("Textρ1"), "1.5");
     QVERIFY(button("cmdη")->isEnabled());
