@@ -1,0 +1,33 @@
+#include "ParameterListPrinter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+
+bool printParameterList(QPrinter& printer, const QString& list, int copies) {
+    printer.setCopyCount(1);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    QStringList lines = list.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast(); // the list's last line ends with CR LF too
+    }
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int lineHeight = metrics.lineSpacing();
+    const int pageHeight = painter.viewport().height();
+    int y = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const QString& line : std::as_const(lines)) {
+            if (y > 0 && y + lineHeight > pageHeight) {
+                printer.newPage();
+                y = 0;
+            }
+            painter.drawText(0, y + metrics.ascent(), line);
+            y += lineHeight;
+        }
+    }
+    return painter.end();
+}
