@@ -4,9 +4,10 @@
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
-#include "WindowFonts.h"
+#include "WindowLook.h"
 #include "calc/MaterialTables.h"
 #include "pictures/ReferencePicture.h"
+#include "pictures/SongFont.h"
 #include "record/EntryValue.h"
 #include "record/FieldReader.h"
 #include "record/ParameterList.h"
@@ -15,7 +16,10 @@
 FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
     : StepWindow(session, 1, parent), ui_(std::make_unique<Ui::FormWoGanMain>()) {
     ui_->setupUi(this);
-    applyStepWindowFonts(this);
+    applyWindowFonts(this);
+    for (QComboBox* list : {ui_->Combo1, ui_->Combo2, ui_->Combo3, ui_->Combo4}) {
+        list->setFont(songFont(9, true));
+    }
     fillLists();
     ui_->Picture1->setPixmap(ReferencePicture::materials());
 
@@ -49,7 +53,7 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
     // first item, which runs the choices once.
     prepareWindow(this);
     setResultState(ui_->Textn2, ResultState::None);
-    showOnButtonFace(ui_->Textbiao1);
+    showAsListBox(ui_->Textbiao1);
     ui_->cmdNext->setEnabled(false);
     ui_->cmdCan->setEnabled(false);
     ui_->Combo1->setCurrentIndex(0);

@@ -4,7 +4,7 @@
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
-#include "WindowFonts.h"
+#include "WindowLook.h"
 #include "calc/ThreadsAndLoad.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
@@ -17,7 +17,7 @@
 FormZK::FormZK(Session& session, QWidget* parent)
     : StepWindow(session, 2, parent), ui_(std::make_unique<Ui::FormZK>()) {
     ui_->setupUi(this);
-    applyStepWindowFonts(this);
+    applyWindowFonts(this);
     ui_->Label8->setFont(songFont(10.5, true));
     ui_->Picture1->setPixmap(ReferencePicture::wormThreads());
     ui_->Picture3->setPixmap(ReferencePicture::applicationFactor());
@@ -61,7 +61,7 @@ FormZK::FormZK(Session& session, QWidget* parent)
     for (QLineEdit* box : {ui_->Textz2, ui_->TextT2, ui_->TextK}) {
         setResultState(box, ResultState::None);
     }
-    showOnButtonFace(ui_->Textbiao2);
+    showAsListBox(ui_->Textbiao2);
     ui_->cmdCan->setEnabled(false);
     ui_->cmdNext->setEnabled(false);
     ui_->cmdK->setEnabled(false);
@@ -196,6 +196,8 @@ void FormZK::computeLoadFactor() {
 }
 
 void FormZK::showParameters() {
-    setListText(toQt(ComposeListStep2(toUtf8(receivedList()), record())));
+    // Built anew from step 1's list each time, never appended to itself.
+    const QString previous = session().navigator.listOf(1);
+    setListText(toQt(ComposeListStep2(toUtf8(previous), record())));
     ui_->cmdNext->setEnabled(true);
 }

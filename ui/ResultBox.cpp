@@ -32,10 +32,6 @@ void setResultState(QLineEdit* box, ResultState state) {
     }
 }
 
-void showOnButtonFace(QWidget* box) {
-    setBase(box, box->window()->palette().color(QPalette::Active, QPalette::Button));
-}
-
 void applySystemColours(QWidget* window) {
     // A disabled entry shows the button face; result boxes set their own state.
     QPalette palette = window->palette();

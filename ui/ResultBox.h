@@ -12,9 +12,6 @@ enum class ResultState {
 
 void setResultState(QLineEdit* box, ResultState state);
 
-// A box that only shows (the list box of a step) on the button face.
-void showOnButtonFace(QWidget* box);
-
 // Sets up the system colours of a window, for the disabled group too (result
 // boxes are disabled), so that the states above read as described.
 void applySystemColours(QWidget* window);

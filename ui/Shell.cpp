@@ -67,6 +67,11 @@ QDialog* Shell::dialog(int step) const {
     return nullptr;
 }
 
+QString Shell::listOf(int step) const {
+    const StepWindow* shown = window(step);
+    return shown ? shown->listText() : QString();
+}
+
 StepOneChoices Shell::stepOneChoices() const {
     return step1_ ? step1_->choices() : StepOneChoices{};
 }
@@ -86,7 +91,7 @@ void Shell::nextStep(int fromStep) {
         replaceWindow(next, step1_.get());
         next->nextButton()->setEnabled(false);
         step1_->hide();
-        next->receiveList(step1_->listText());
+        next->setListText(step1_->listText());
         break;
     }
     case 2: {
@@ -100,7 +105,7 @@ void Shell::nextStep(int fromStep) {
         Formm3q* next = ensureWindow(step3_);
         replaceWindow(next, step2_.get());
         next->nextButton()->setEnabled(false);
-        next->receiveList(step2_->listText());
+        next->setListText(step2_->listText());
         const auto hint = ContactStressHint(stepOneChoices().wheelMaterialIndex, record_);
         next->showHint(hint ? std::optional<QString>(toQt(*hint)) : std::nullopt);
         break;
@@ -116,7 +121,7 @@ void Shell::nextStep(int fromStep) {
         replaceWindow(next, step3_.get());
         next->nextButton()->setEnabled(false);
         next->showSpeeds(speeds.texts);
-        next->receiveList(step3_->listText());
+        next->setListText(step3_->listText());
         break;
     }
     case 4: {
@@ -129,7 +134,7 @@ void Shell::nextStep(int fromStep) {
         FormSigmaF* next = ensureWindow(step5_);
         replaceWindow(next, step4_.get());
         next->showGeometry(geometry.texts);
-        next->receiveList(step4_->listText());
+        next->setListText(step4_->listText());
         next->endButton()->setEnabled(false);
         break;
     }

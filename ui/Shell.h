@@ -39,6 +39,7 @@ public:
     void closeDialog(int step) override;
     void endApplication(QWidget* from) override;
     StepOneChoices stepOneChoices() const override;
+    QString listOf(int step) const override;
 
     DesignRecord& record() { return record_; }
     // The step window (1 to 5), null while it has never been shown.

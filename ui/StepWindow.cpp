@@ -47,11 +47,6 @@ void StepWindow::setListText(const QString& text) {
     listBox()->setPlainText(lines);
 }
 
-void StepWindow::receiveList(const QString& text) {
-    received_ = text;
-    setListText(text);
-}
-
 Interaction::Answer StepWindow::ask(const Message& message) {
     return session_.interaction.message(this, message);
 }

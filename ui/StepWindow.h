@@ -34,12 +34,6 @@ public:
     const QString& listText() const { return list_; }
     void setListText(const QString& text);
 
-    // "下一步" of the step before hands its list on: the box shows it, and the
-    // window keeps it as the start of its own list, so that "显示参数" composes
-    // the list anew from it each time instead of appending to itself.
-    void receiveList(const QString& text);
-    const QString& receivedList() const { return received_; }
-
 protected:
     Session& session() { return session_; }
     DesignRecord& record() { return session_.record; }
@@ -53,5 +47,4 @@ private:
     Session& session_;
     int step_;
     QString list_;
-    QString received_;
 };

@@ -70,7 +70,8 @@ private slots:
         navigator.moves.clear();
         navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
         window = std::make_unique<FormZK>(session);
-        window->receiveList(kStepOneList);
+        navigator.lists[1] = kStepOneList;
+        window->setListText(kStepOneList);
     }
     void cleanup() {
         window.reset();

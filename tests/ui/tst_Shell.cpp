@@ -142,6 +142,9 @@ private slots:
         QCOMPARE(shell->record().cycles, 86400000.0f);
         QCOMPARE(shell->record().sigmaHLow, 126.0f);
         QCOMPARE(shell->record().sigmaHHigh, 151.0f);
+        // The tin-bronze hint beside the [σH] entry of step 3.
+        QCOMPARE(control<QLabel>(3, "Label2")->text(),
+                 QStringLiteral("蜗轮许用接触应力[σH]应该在区间(126～151)MPa选取"));
     }
 
     void stepThreeAndFourStayOnARefusal() {
@@ -220,13 +223,25 @@ private slots:
         shell->openDialog(4); // only brought to the front
         QCOMPARE(shell->dialog(4), first.data());
 
+        control(4, "Textρ1")->setEnabled(true); // as after the material check
         shell->closeDialog(4);
         QVERIFY(!shell->dialog(4));
         QTRY_VERIFY(first.isNull());
         QVERIFY(step(4)->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control(4, "Textρ1"));
         shell->openDialog(4);
         QVERIFY(shell->dialog(4));
         QVERIFY(shell->dialog(4)->isVisible());
+        QVERIFY(shell->dialog(4) != first.data() || first.isNull());
+
+        shell->nextStep(4);
+        shell->openDialog(5);
+        QCOMPARE(shell->dialog(5)->objectName(), QStringLiteral("FormCha2"));
+        shell->closeDialog(5);
+        QVERIFY(!shell->dialog(5));
+        if (QLineEdit* formFactor = control(5, "TextYF")) {
+            QTRY_COMPARE(QApplication::focusWidget(), formFactor);
+        }
     }
 
     void closingAStepWindowIsIgnored() {
