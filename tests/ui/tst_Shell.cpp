@@ -212,6 +212,42 @@ private slots:
         QVERIFY(!step(4)->listText().isEmpty());
     }
 
+    void hiddenWindowsKeepTheirEntriesAndTakeTheListAnew() {
+        walkToStepFour();
+        QTest::keyClicks(control(3, "TextσH"), "140");
+        step(2)->showButton()->setEnabled(true);
+        step(2)->nextButton()->setEnabled(true);
+        shell->goBack(WayBack::DynamicFactorRefused);
+        QVERIFY(step(2)->isVisible());
+
+        // Step 2 shows its parameters again, with a changed K.
+        QTest::keyClicks(control(2, "TextKβ"), "1");
+        QTest::keyClicks(control(2, "TextKv"), "1");
+        control<QPushButton>(2, "cmdK")->click();
+        step(2)->showButton()->click();
+        step(2)->nextButton()->click();
+        QVERIFY(step(3)->isVisible());
+        QCOMPARE(control(3, "TextσH")->text(), QStringLiteral("140"));
+        QCOMPARE(step(3)->listText(), step(2)->listText());
+        QVERIFY(step(3)->listText().endsWith(QStringLiteral("·载荷系数K=0\r\n")));
+        QVERIFY(!step(3)->nextButton()->isEnabled());
+    }
+
+    void stepOneHandsOnAgainAfterTheMaterialWasRefused() {
+        walkToStepFour();
+        shell->goBack(WayBack::MaterialRefused);
+        QVERIFY(!step(1)->showButton()->isEnabled());
+        choose(control<QComboBox>(1, "Combo1"), 2);
+        QVERIFY(step(1)->showButton()->isEnabled());
+        step(1)->showButton()->click();
+        step(2)->nextButton()->setEnabled(true);
+        step(1)->nextButton()->click();
+        QVERIFY(step(2)->isVisible());
+        QVERIFY(!step(2)->nextButton()->isEnabled());
+        QCOMPARE(step(2)->listText(), step(1)->listText());
+        QVERIFY(step(2)->listText().contains(QStringLiteral("·蜗轮材料：CuSn10P1金属型\r\n")));
+    }
+
     void dialogsOpenRaiseAndCloseAfresh() {
         walkToStepFour();
         shell->openDialog(4);
