@@ -1,0 +1,132 @@
+#include "MarkedText.h"
+
+#include "PictureFont.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+// Pixels between the lines of one text, which touch at the face's own spacing.
+constexpr int leading = 2;
+
+const QString subOpen = QStringLiteral("<sub>");
+const QString subClose = QStringLiteral("</sub>");
+const QString superOpen = QStringLiteral("<sup>");
+const QString superClose = QStringLiteral("</sup>");
+const QString italicOpen = QStringLiteral("<i>");
+const QString italicClose = QStringLiteral("</i>");
+} // namespace
+
+MarkedText::MarkedText(const QString& markup) {
+    for (const QString& source : markup.split(QLatin1Char('\n'))) {
+        Line line;
+        Run run;
+        auto closeRun = [&] {
+            if (!run.text.isEmpty())
+                line.append(run);
+            run.text.clear();
+        };
+        for (qsizetype at = 0; at < source.size();) {
+            const QStringView rest = QStringView(source).mid(at);
+            auto mark = [&](const QString& tag) { return rest.startsWith(tag); };
+            if (mark(subOpen) || mark(subClose) || mark(superOpen) || mark(superClose)) {
+                closeRun();
+                run.script = mark(subOpen)     ? Script::Sub
+                             : mark(superOpen) ? Script::Super
+                                               : Script::Normal;
+                at += rest.indexOf(QLatin1Char('>')) + 1;
+            } else if (mark(italicOpen) || mark(italicClose)) {
+                closeRun();
+                run.italic = mark(italicOpen);
+                at += rest.indexOf(QLatin1Char('>')) + 1;
+            } else {
+                run.text.append(source.at(at));
+                ++at;
+            }
+        }
+        closeRun();
+        lines_.append(line);
+    }
+}
+
+QFont MarkedText::runFont(const QFont& font, const Run& run) {
+    QFont result = run.script == Script::Normal
+                       ? font
+                       : pictureFont(qMax(10, qRound(font.pixelSize() * 0.75)));
+    result.setItalic(run.italic);
+    return result;
+}
+
+int MarkedText::baselineShift(const QFont& font, Script script) {
+    switch (script) {
+    case Script::Sub:
+        return qRound(font.pixelSize() * 0.2);
+    case Script::Super:
+        return -qRound(font.pixelSize() * 0.35);
+    case Script::Normal:
+        break;
+    }
+    return 0;
+}
+
+MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
+    const QFontMetrics metrics(font);
+    LineLayout layout;
+    layout.ascent = metrics.ascent();
+    layout.descent = metrics.descent();
+    int x = 0;
+    const Run* previous = nullptr;
+    for (const Run& run : line) {
+        const QFont face = runFont(font, run);
+        const QFontMetrics faceMetrics(face);
+        const bool index = run.script != Script::Normal;
+        if (index && previous && previous->script == Script::Normal) {
+            // An index follows the ink of its symbol, not the symbol's (often
+            // full) width.
+            const QFontMetrics symbolMetrics(runFont(font, *previous));
+            x -= qMax(0, symbolMetrics.rightBearing(previous->text.back()) - 1);
+        } else if (!index && previous && previous->script != Script::Normal) {
+            ++x; // room for the emboldened index's ink
+        }
+        const int shift = baselineShift(font, run.script);
+        layout.runs.append({face, run.text, x, shift});
+        layout.ascent = qMax(layout.ascent, faceMetrics.ascent() - shift);
+        layout.descent = qMax(layout.descent, faceMetrics.descent() + shift);
+        x += faceMetrics.horizontalAdvance(run.text);
+        previous = &run;
+    }
+    layout.width = x;
+    return layout;
+}
+
+void MarkedText::draw(QPainter& painter, const QFont& font, const QRect& area,
+                      Qt::Alignment alignment) const {
+    QList<LineLayout> layouts;
+    int height = -leading;
+    for (const Line& line : lines_) {
+        layouts.append(layOut(font, line));
+        height += layouts.last().ascent + layouts.last().descent + leading;
+    }
+    int top = area.top();
+    if (alignment & Qt::AlignBottom)
+        top = area.bottom() + 1 - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = area.top() + (area.height() - height) / 2;
+
+    painter.save();
+    for (const LineLayout& layout : layouts) {
+        int left = area.left();
+        if (alignment & Qt::AlignRight)
+            left = area.right() + 1 - layout.width;
+        else if (alignment & Qt::AlignHCenter)
+            left = area.left() + (area.width() - layout.width) / 2;
+        const int baseline = top + layout.ascent;
+        for (const PlacedRun& run : layout.runs) {
+            painter.setFont(run.font);
+            painter.drawText(QPoint(left + run.x, baseline + run.shift), run.text);
+        }
+        top += layout.ascent + layout.descent + leading;
+    }
+    painter.restore();
+}
