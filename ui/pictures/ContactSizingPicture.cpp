@@ -106,7 +106,7 @@ constexpr int wormParameterCount = int(std::size(wormParameters));
 // rows up to the second one of module 6.3, the right half the rest and one
 // empty row.
 constexpr int halfRows = 27;
-constexpr int headHeight = 38;
+constexpr int headHeight = 44;
 constexpr int rowHeight = 17;
 
 // One half: its head, then the rows [first, first + halfRows), a module cell
@@ -114,10 +114,10 @@ constexpr int rowHeight = 17;
 void drawWormParameterHalf(TablePainter& table, QPoint topLeft, int first) {
     QList<int> rowHeights{headHeight};
     rowHeights.append(QList<int>(halfRows, rowHeight));
-    const TableGrid grid(topLeft, {32, 44, 62, 44, 45}, rowHeights);
+    const TableGrid grid(topLeft, {30, 42, 66, 43, 46}, rowHeights);
     table.row(grid, 0, 0,
               {QStringLiteral("模数\nm/mm"), QStringLiteral("蜗杆\n直径\nd<sub>1</sub>/mm"),
-               QStringLiteral("蜗杆\n头数\nz<sub>1</sub>"), QStringLiteral("直径\n系数\nq"),
+               QStringLiteral("蜗杆头数\nz<sub>1</sub>"), QStringLiteral("直径\n系数\nq"),
                QStringLiteral("m<sup>3</sup>q")});
 
     for (int row = 0; row < halfRows;) {

@@ -54,7 +54,13 @@ QFont MarkedText::runFont(const QFont& font, const Run& run) {
     QFont result = run.script == Script::Normal
                        ? font
                        : pictureFont(qMax(10, qRound(font.pixelSize() * 0.75)));
-    result.setItalic(run.italic);
+    if (run.italic) {
+        // The face has no italic bitmaps: a slanted symbol comes from the
+        // outlines, smoothed and emboldened like the small sizes.
+        result.setItalic(true);
+        result.setBold(true);
+        result.setStyleStrategy(QFont::PreferAntialias);
+    }
     return result;
 }
 
@@ -85,7 +91,9 @@ MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
             // An index follows the ink of its symbol, not the symbol's (often
             // full) width.
             const QFontMetrics symbolMetrics(runFont(font, *previous));
-            x -= qMax(0, symbolMetrics.rightBearing(previous->text.back()) - 1);
+            const QChar symbol = previous->text.back();
+            const QRect ink = symbolMetrics.boundingRect(symbol);
+            x -= qMax(0, symbolMetrics.horizontalAdvance(symbol) - (ink.right() + 1) - 1);
         } else if (!index && previous && previous->script != Script::Normal) {
             ++x; // room for the emboldened index's ink
         }

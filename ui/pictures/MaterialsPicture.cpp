@@ -25,17 +25,17 @@ void drawStrengthTable(TablePainter& table) {
     table.row(grid, 1, 1,
               {sand, metal, sand, metal, centrifugal, sand, metal, centrifugal, sand, sand});
     table.row(grid, 2, 0,
-              {QStringLiteral("抗拉强度σ<sub>b</sub>"), QStringLiteral("220"),
+              {QStringLiteral("抗拉强度 σ<sub>b</sub>"), QStringLiteral("220"),
                QStringLiteral("250"), QStringLiteral("180"), QStringLiteral("200"),
                QStringLiteral("200"), QStringLiteral("400"), QStringLiteral("500"),
                QStringLiteral("500"), QStringLiteral("200"), QStringLiteral("150")});
     table.row(grid, 3, 0,
-              {QStringLiteral("屈服点σ<sub>s</sub>"), QStringLiteral("140"), QStringLiteral("200"),
+              {QStringLiteral("屈服点 σ<sub>s</sub>"), QStringLiteral("140"), QStringLiteral("200"),
                QStringLiteral("80"), QStringLiteral("80"), QStringLiteral("90"),
                QStringLiteral("200"), QStringLiteral("200"), QString(), QString(), QString()});
     table.row(grid, 4, 0,
-              {QStringLiteral("抗弯强度σ<sub>bb</sub>"), QString(), QString(), QString(), QString(),
-               QString(), QString(), QString(), QString(), QStringLiteral("400"),
+              {QStringLiteral("抗弯强度 σ<sub>bb</sub>"), QString(), QString(), QString(),
+               QString(), QString(), QString(), QString(), QString(), QStringLiteral("400"),
                QStringLiteral("330")});
     table.cell(grid.cell(5, 0), QStringLiteral("适用滑动速度\nv<sub>s</sub>/(m·s<sup>-1</sup>)"));
     table.row(grid, 5, 1, {QStringLiteral("≤12"), QStringLiteral("≤26"), QStringLiteral("≤10")});

@@ -67,7 +67,9 @@ void TablePainter::wrappedText(const QRect& area, const QString& text, Qt::Align
     constexpr int leading = 2;
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
-    QTextLayout layout(text, font_, painter_.device());
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font_, painter_.device());
     layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
