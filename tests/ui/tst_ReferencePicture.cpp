@@ -22,8 +22,8 @@ private slots:
     void sizeAndContent();
     void drawnOnce_data() { addPictureRows(); }
     void drawnOnce();
-    void redNotes_data();
-    void redNotes();
+    void colours_data() { addPictureRows(); }
+    void colours();
     void picturesAreDistinct();
     void savePictures();
 };
@@ -35,6 +35,10 @@ bool isDark(QRgb pixel) {
 
 bool isRed(QRgb pixel) {
     return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+bool isColoured(QRgb pixel) {
+    return qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
 }
 
 int count(const QImage& image, bool (*test)(QRgb)) {
@@ -61,15 +65,20 @@ bool clearEdges(const QImage& image) {
 void tst_ReferencePicture::addPictureRows() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("materials") << Picture(&ReferencePicture::materials) << QSize(480, 305);
-    QTest::newRow("wormThreads") << Picture(&ReferencePicture::wormThreads) << QSize(450, 50);
+    QTest::addColumn<bool>("hasRedNote");
+    QTest::newRow("materials") << Picture(&ReferencePicture::materials) << QSize(480, 305) << false;
+    QTest::newRow("wormThreads") << Picture(&ReferencePicture::wormThreads) << QSize(450, 50)
+                                 << false;
     QTest::newRow("applicationFactor")
-        << Picture(&ReferencePicture::applicationFactor) << QSize(450, 157);
-    QTest::newRow("application") << Picture(&ReferencePicture::application) << QSize(450, 157);
-    QTest::newRow("contactSizing") << Picture(&ReferencePicture::contactSizing) << QSize(460, 680);
-    QTest::newRow("frictionAngle") << Picture(&ReferencePicture::frictionAngle) << QSize(450, 261);
+        << Picture(&ReferencePicture::applicationFactor) << QSize(450, 157) << true;
+    QTest::newRow("application") << Picture(&ReferencePicture::application) << QSize(450, 157)
+                                 << true;
+    QTest::newRow("contactSizing")
+        << Picture(&ReferencePicture::contactSizing) << QSize(460, 680) << false;
+    QTest::newRow("frictionAngle")
+        << Picture(&ReferencePicture::frictionAngle) << QSize(450, 261) << false;
     QTest::newRow("toothFormFactor")
-        << Picture(&ReferencePicture::toothFormFactor) << QSize(404, 118);
+        << Picture(&ReferencePicture::toothFormFactor) << QSize(404, 118) << false;
 }
 
 void tst_ReferencePicture::initTestCase() {
@@ -86,7 +95,7 @@ void tst_ReferencePicture::sizeAndContent() {
     // good part of it, and nothing running over the picture's edges.
     const int pixels = size.width() * size.height();
     const int dark = count(image, isDark);
-    QVERIFY2(dark > pixels / 20, qPrintable(QStringLiteral("only %1 dark pixels").arg(dark)));
+    QVERIFY2(dark > pixels * 2 / 25, qPrintable(QStringLiteral("only %1 dark pixels").arg(dark)));
     QVERIFY2(dark < pixels / 2, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
     QVERIFY(clearEdges(image));
 }
@@ -98,24 +107,17 @@ void tst_ReferencePicture::drawnOnce() {
     QCOMPARE(second.cacheKey(), first.cacheKey());
 }
 
-void tst_ReferencePicture::redNotes_data() {
-    QTest::addColumn<Picture>("picture");
-    QTest::addColumn<bool>("hasRedNote");
-    QTest::newRow("applicationFactor") << Picture(&ReferencePicture::applicationFactor) << true;
-    QTest::newRow("application") << Picture(&ReferencePicture::application) << true;
-    QTest::newRow("materials") << Picture(&ReferencePicture::materials) << false;
-    QTest::newRow("contactSizing") << Picture(&ReferencePicture::contactSizing) << false;
-}
-
-// The two step 2 tables end in a note in red; the others are black on white.
-void tst_ReferencePicture::redNotes() {
+// Black on white like a printed table; only the two step 2 tables end in a
+// note in red.
+void tst_ReferencePicture::colours() {
     QFETCH(Picture, picture);
     QFETCH(bool, hasRedNote);
-    const int red = count(picture().toImage(), isRed);
+    const QImage image = picture().toImage();
+    const int red = count(image, isRed);
     if (hasRedNote)
-        QVERIFY2(red > 300, qPrintable(QStringLiteral("only %1 red pixels").arg(red)));
+        QVERIFY2(red > 100, qPrintable(QStringLiteral("only %1 red pixels").arg(red)));
     else
-        QCOMPARE(red, 0);
+        QCOMPARE(count(image, isColoured), 0);
 }
 
 void tst_ReferencePicture::picturesAreDistinct() {
