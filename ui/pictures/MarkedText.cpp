@@ -4,12 +4,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
-// Pixels between the lines of one text, which touch at the face's own spacing.
-constexpr int leading = 2;
-
 const QString subOpen = QStringLiteral("<sub>");
 const QString subClose = QStringLiteral("</sub>");
 const QString superOpen = QStringLiteral("<sup>");
@@ -17,6 +13,13 @@ const QString superClose = QStringLiteral("</sup>");
 const QString italicOpen = QStringLiteral("<i>");
 const QString italicClose = QStringLiteral("</i>");
 } // namespace
+
+bool MarkedText::hasMarks(const QString& text) {
+    for (const QString& tag : {subClose, superClose, italicClose})
+        if (text.contains(tag))
+            return true;
+    return false;
+}
 
 MarkedText::MarkedText(const QString& markup) {
     for (const QString& source : markup.split(QLatin1Char('\n'))) {
@@ -111,10 +114,10 @@ MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
 void MarkedText::draw(QPainter& painter, const QFont& font, const QRect& area,
                       Qt::Alignment alignment) const {
     QList<LineLayout> layouts;
-    int height = -leading;
+    int height = -pictureLeading;
     for (const Line& line : lines_) {
         layouts.append(layOut(font, line));
-        height += layouts.last().ascent + layouts.last().descent + leading;
+        height += layouts.last().ascent + layouts.last().descent + pictureLeading;
     }
     int top = area.top();
     if (alignment & Qt::AlignBottom)
@@ -134,7 +137,7 @@ void MarkedText::draw(QPainter& painter, const QFont& font, const QRect& area,
             painter.setFont(run.font);
             painter.drawText(QPoint(left + run.x, baseline + run.shift), run.text);
         }
-        top += layout.ascent + layout.descent + leading;
+        top += layout.ascent + layout.descent + pictureLeading;
     }
     painter.restore();
 }

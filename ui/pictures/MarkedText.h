@@ -14,6 +14,9 @@ class MarkedText {
 public:
     explicit MarkedText(const QString& markup);
 
+    // Whether the text marks an index or an italic symbol at all.
+    static bool hasMarks(const QString& text);
+
     // The lines laid out in the given font, aligned within the rectangle.
     void draw(QPainter& painter, const QFont& font, const QRect& area,
               Qt::Alignment alignment) const;

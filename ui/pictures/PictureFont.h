@@ -7,3 +7,6 @@
 // (indices, small notes) smoothed from the outlines and emboldened, since the
 // thin strokes of the face fade at those sizes.
 QFont pictureFont(int pixelSize);
+
+// Pixels between the lines of one text: at the face's own spacing its lines touch.
+constexpr int pictureLeading = 2;

@@ -55,16 +55,13 @@ void TablePainter::text(const QRect& area, const QString& text, Qt::Alignment al
         return;
     painter_.setPen(textColor_);
     painter_.setFont(font_);
-    if (text.contains(QLatin1String("</")))
+    if (MarkedText::hasMarks(text))
         MarkedText(text).draw(painter_, font_, area, alignment);
     else
         wrappedText(area, text, alignment);
 }
 
 void TablePainter::wrappedText(const QRect& area, const QString& text, Qt::Alignment alignment) {
-    // Lines of the face touch at its own spacing; a little leading keeps the
-    // lines of one cell apart.
-    constexpr int leading = 2;
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     QString lines = text;
@@ -76,10 +73,10 @@ void TablePainter::wrappedText(const QRect& area, const QString& text, Qt::Align
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(area.width());
         line.setPosition(QPointF(0, y));
-        y += line.height() + leading;
+        y += line.height() + pictureLeading;
     }
     layout.endLayout();
-    const qreal height = y - leading;
+    const qreal height = y - pictureLeading;
     qreal top = area.top();
     if (alignment & Qt::AlignBottom)
         top = area.bottom() + 1 - height;
