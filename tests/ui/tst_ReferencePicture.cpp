@@ -25,6 +25,7 @@ private slots:
     void colours_data() { addPictureRows(); }
     void colours();
     void picturesAreDistinct();
+    void savePictures_data() { addPictureRows(); }
     void savePictures();
 };
 
@@ -137,20 +138,13 @@ void tst_ReferencePicture::picturesAreDistinct() {
 // With WORMDRIVE_PICTURE_DIR set, the pictures are saved there as PNG files to
 // be looked at.
 void tst_ReferencePicture::savePictures() {
+    QFETCH(Picture, picture);
     const QString directory = qEnvironmentVariable("WORMDRIVE_PICTURE_DIR");
     if (directory.isEmpty())
         QSKIP("WORMDRIVE_PICTURE_DIR not set");
     QVERIFY(QDir().mkpath(directory));
-    const QList<QPair<QString, QPixmap>> pictures{
-        {QStringLiteral("materials"), ReferencePicture::materials()},
-        {QStringLiteral("wormThreads"), ReferencePicture::wormThreads()},
-        {QStringLiteral("applicationFactor"), ReferencePicture::applicationFactor()},
-        {QStringLiteral("application"), ReferencePicture::application()},
-        {QStringLiteral("contactSizing"), ReferencePicture::contactSizing()},
-        {QStringLiteral("frictionAngle"), ReferencePicture::frictionAngle()},
-        {QStringLiteral("toothFormFactor"), ReferencePicture::toothFormFactor()}};
-    for (const auto& [name, picture] : pictures)
-        QVERIFY(picture.save(QDir(directory).filePath(name + QStringLiteral(".png"))));
+    const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+    QVERIFY(picture().save(QDir(directory).filePath(name)));
 }
 
 QTEST_MAIN(tst_ReferencePicture)
