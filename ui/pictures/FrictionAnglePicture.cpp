@@ -53,7 +53,7 @@ QPixmap drawFrictionAngle() {
     const QString hard = QStringLiteral("≥45HRC");
     const QString soft = QStringLiteral("<45HRC");
     table.row(grid, 1, 0, {QStringLiteral("蜗杆齿面硬度"), hard, soft, hard, hard, soft});
-    table.cell(grid.cell(2, 0), QStringLiteral("滑动速度v<sub>s</sub>/(m·s<sup>-1</sup>)"));
+    table.cell(grid.cell(2, 0), QStringLiteral("滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)"));
     table.cell(grid.cell(2, 1, 1, 5), QStringLiteral("当量摩擦角 ρ′"));
     for (int row = 0; row < valueRows; ++row)
         table.row(grid, headRows + row, 0, angles[row]);

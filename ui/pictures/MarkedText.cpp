@@ -12,13 +12,20 @@ const QString superOpen = QStringLiteral("<sup>");
 const QString superClose = QStringLiteral("</sup>");
 const QString italicOpen = QStringLiteral("<i>");
 const QString italicClose = QStringLiteral("</i>");
+const QChar prime(0x2032);
+
+// The blank the face leaves after the ink of a character.
+int trailingBlank(const QFontMetrics& metrics, QChar character) {
+    return qMax(0, metrics.horizontalAdvance(character) -
+                       (metrics.boundingRect(character).right() + 1));
+}
 } // namespace
 
 bool MarkedText::hasMarks(const QString& text) {
     for (const QString& tag : {subClose, superClose, italicClose})
         if (text.contains(tag))
             return true;
-    return false;
+    return text.contains(prime);
 }
 
 MarkedText::MarkedText(const QString& markup) {
@@ -43,6 +50,10 @@ MarkedText::MarkedText(const QString& markup) {
                 closeRun();
                 run.italic = mark(italicOpen);
                 at += rest.indexOf(QLatin1Char('>')) + 1;
+            } else if (source.at(at) == prime && !(run.text.isEmpty() && line.isEmpty())) {
+                closeRun();
+                line.append(Run{QString(prime), run.script, run.italic, true});
+                ++at;
             } else {
                 run.text.append(source.at(at));
                 ++at;
@@ -90,21 +101,23 @@ MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
         const QFont face = runFont(font, run);
         const QFontMetrics faceMetrics(face);
         const bool index = run.script != Script::Normal;
-        if (index && previous && previous->script == Script::Normal) {
-            // An index follows the ink of its symbol, not the symbol's (often
-            // full) width.
+        if (previous && (run.tucked || (index && previous->script == Script::Normal))) {
+            // Indices and primes follow the ink of their symbol, not the
+            // symbol's (often full) width.
             const QFontMetrics symbolMetrics(runFont(font, *previous));
-            const QChar symbol = previous->text.back();
-            const QRect ink = symbolMetrics.boundingRect(symbol);
-            x -= qMax(0, symbolMetrics.horizontalAdvance(symbol) - (ink.right() + 1) - 1);
+            x -= qMax(0, trailingBlank(symbolMetrics, previous->text.back()) - 1);
         } else if (!index && previous && previous->script != Script::Normal) {
             ++x; // room for the emboldened index's ink
         }
+        if (run.tucked)
+            x -= faceMetrics.boundingRect(run.text.front()).left();
         const int shift = baselineShift(font, run.script);
         layout.runs.append({face, run.text, x, shift});
         layout.ascent = qMax(layout.ascent, faceMetrics.ascent() - shift);
         layout.descent = qMax(layout.descent, faceMetrics.descent() + shift);
         x += faceMetrics.horizontalAdvance(run.text);
+        if (run.tucked)
+            x -= trailingBlank(faceMetrics, run.text.back()) - 1;
         previous = &run;
     }
     layout.width = x;

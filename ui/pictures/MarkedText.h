@@ -10,6 +10,7 @@ class QPainter;
 // A short text of one or more lines ('\n') in which symbols carry their
 // indices: <sub>…</sub> sets a subscript, <sup>…</sup> a superscript and
 // <i>…</i> an italic symbol, as in "σ<sub>bb</sub>" or "<i>Y</i><sub>F</sub>".
+// Indices and primes (ρ′, 3°43′) are set close to the ink of their symbol.
 class MarkedText {
 public:
     explicit MarkedText(const QString& markup);
@@ -27,6 +28,7 @@ private:
         QString text;
         Script script = Script::Normal;
         bool italic = false;
+        bool tucked = false; // a prime, set close to the character before it
     };
     using Line = QList<Run>;
 
