@@ -18,6 +18,7 @@ private:
 
 private slots:
     void initTestCase();
+    void init();
     void sizeAndContent_data() { addPictureRows(); }
     void sizeAndContent();
     void drawnOnce_data() { addPictureRows(); }
@@ -84,6 +85,11 @@ void tst_ReferencePicture::addPictureRows() {
 
 void tst_ReferencePicture::initTestCase() {
     registerSongFontSubstitutes();
+}
+
+// Drawing warns of every text that needs more room than its cell gives it.
+void tst_ReferencePicture::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void tst_ReferencePicture::sizeAndContent() {

@@ -44,7 +44,7 @@ QPixmap drawFrictionAngle() {
     const int valueRows = int(std::size(angles));
     QList<int> rowHeights{13, 13, 14};
     rowHeights.append(QList<int>(valueRows, 14));
-    const TableGrid grid(QPoint(2, 14), {111, 67, 67, 67, 67, 67}, rowHeights);
+    const TableGrid grid(QPoint(3, 14), {118, 65, 65, 65, 65, 65}, rowHeights);
 
     table.cell(grid.cell(0, 0), QStringLiteral("蜗轮齿圈材料"));
     table.cell(grid.cell(0, 1, 1, 2), QStringLiteral("锡青铜"));
@@ -63,9 +63,9 @@ QPixmap drawFrictionAngle() {
     table.setFont(11);
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignTop;
     const int notesTop = grid.bounds().bottom() + 3;
-    table.text(QRect(2, notesTop, 448, 11), QStringLiteral("注：1. 中间值可用插入法求得。"),
+    table.text(QRect(4, notesTop, 446, 11), QStringLiteral("注：1. 中间值可用插入法求得。"),
                leftAligned);
-    table.text(QRect(2, notesTop + 11, 448, 11),
+    table.text(QRect(4, notesTop + 11, 446, 11),
                QStringLiteral(
                    "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。"),
                leftAligned);

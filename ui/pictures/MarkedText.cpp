@@ -81,7 +81,7 @@ QFont MarkedText::runFont(const QFont& font, const Run& run) {
 int MarkedText::baselineShift(const QFont& font, Script script) {
     switch (script) {
     case Script::Sub:
-        return qRound(font.pixelSize() * 0.2);
+        return qRound(font.pixelSize() * 0.1);
     case Script::Super:
         return -qRound(font.pixelSize() * 0.35);
     case Script::Normal:
@@ -113,8 +113,12 @@ MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
             x -= faceMetrics.boundingRect(run.text.front()).left();
         const int shift = baselineShift(font, run.script);
         layout.runs.append({face, run.text, x, shift});
-        layout.ascent = qMax(layout.ascent, faceMetrics.ascent() - shift);
-        layout.descent = qMax(layout.descent, faceMetrics.descent() + shift);
+        // An index reaches as high and as low as its ink, which for the
+        // letters and figures of indices stays well inside the face's extent.
+        const QRectF extent = index ? QFontMetricsF(face).tightBoundingRect(run.text)
+                                    : QRectF(0, -faceMetrics.ascent(), 0, faceMetrics.height());
+        layout.ascent = qMax(layout.ascent, qRound(-extent.top()) - shift);
+        layout.descent = qMax(layout.descent, qRound(extent.bottom()) + shift);
         x += faceMetrics.horizontalAdvance(run.text);
         if (run.tucked)
             x -= trailingBlank(faceMetrics, run.text.back()) - 1;
@@ -124,14 +128,26 @@ MarkedText::LineLayout MarkedText::layOut(const QFont& font, const Line& line) {
     return layout;
 }
 
+QList<MarkedText::LineLayout> MarkedText::layOut(const QFont& font) const {
+    QList<LineLayout> layouts;
+    for (const Line& line : lines_)
+        layouts.append(layOut(font, line));
+    return layouts;
+}
+
+QSize MarkedText::size(const QFont& font) const {
+    QSize size(0, -pictureLeading);
+    for (const LineLayout& layout : layOut(font)) {
+        size.setWidth(qMax(size.width(), layout.width));
+        size.rheight() += layout.ascent + layout.descent + pictureLeading;
+    }
+    return size;
+}
+
 void MarkedText::draw(QPainter& painter, const QFont& font, const QRect& area,
                       Qt::Alignment alignment) const {
-    QList<LineLayout> layouts;
-    int height = -pictureLeading;
-    for (const Line& line : lines_) {
-        layouts.append(layOut(font, line));
-        height += layouts.last().ascent + layouts.last().descent + pictureLeading;
-    }
+    const QList<LineLayout> layouts = layOut(font);
+    const int height = size(font).height();
     int top = area.top();
     if (alignment & Qt::AlignBottom)
         top = area.bottom() + 1 - height;

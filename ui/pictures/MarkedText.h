@@ -18,6 +18,8 @@ public:
     // Whether the text marks an index or an italic symbol at all.
     static bool hasMarks(const QString& text);
 
+    // The room the lines take in the given font.
+    QSize size(const QFont& font) const;
     // The lines laid out in the given font, aligned within the rectangle.
     void draw(QPainter& painter, const QFont& font, const QRect& area,
               Qt::Alignment alignment) const;
@@ -50,6 +52,7 @@ private:
     static QFont runFont(const QFont& font, const Run& run);
     static int baselineShift(const QFont& font, Script script);
     static LineLayout layOut(const QFont& font, const Line& line);
+    QList<LineLayout> layOut(const QFont& font) const;
 
     QList<Line> lines_;
 };

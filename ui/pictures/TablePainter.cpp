@@ -55,10 +55,19 @@ void TablePainter::text(const QRect& area, const QString& text, Qt::Alignment al
         return;
     painter_.setPen(textColor_);
     painter_.setFont(font_);
-    if (MarkedText::hasMarks(text))
-        MarkedText(text).draw(painter_, font_, area, alignment);
-    else
+    if (MarkedText::hasMarks(text)) {
+        const MarkedText marked(text);
+        warnIfCut(area, marked.size(font_), text);
+        marked.draw(painter_, font_, area, alignment);
+    } else {
         wrappedText(area, text, alignment);
+    }
+}
+
+void TablePainter::warnIfCut(const QRect& area, const QSize& size, const QString& text) {
+    if (size.width() > area.width() || size.height() > area.height())
+        qWarning("Text \"%s\" needs %d × %d pixels and has %d × %d", qUtf8Printable(text),
+                 size.width(), size.height(), area.width(), area.height());
 }
 
 void TablePainter::wrappedText(const QRect& area, const QString& text, Qt::Alignment alignment) {
@@ -70,13 +79,16 @@ void TablePainter::wrappedText(const QRect& area, const QString& text, Qt::Align
     layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
+    qreal width = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(area.width());
         line.setPosition(QPointF(0, y));
         y += line.height() + pictureLeading;
+        width = qMax(width, line.naturalTextWidth());
     }
     layout.endLayout();
     const qreal height = y - pictureLeading;
+    warnIfCut(area, QSize(qCeil(width), qCeil(height)), text);
     qreal top = area.top();
     if (alignment & Qt::AlignBottom)
         top = area.bottom() + 1 - height;

@@ -38,6 +38,8 @@ public:
 
 private:
     void wrappedText(const QRect& area, const QString& text, Qt::Alignment alignment);
+    // A warning when a text needs more room than its cell gives it.
+    static void warnIfCut(const QRect& area, const QSize& size, const QString& text);
 
     QPixmap sheet_;
     QPainter painter_;
