@@ -42,7 +42,7 @@ QPixmap drawFrictionAngle() {
     table.setFont(12);
     const int headRows = 3;
     const int valueRows = int(std::size(angles));
-    QList<int> rowHeights{13, 13, 14};
+    QList<int> rowHeights{13, 13, 15};
     rowHeights.append(QList<int>(valueRows, 14));
     const TableGrid grid(QPoint(3, 14), {118, 65, 65, 65, 65, 65}, rowHeights);
 
@@ -62,7 +62,7 @@ QPixmap drawFrictionAngle() {
     // size; the notes take the small face, set solid.
     table.setFont(11);
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignTop;
-    const int notesTop = grid.bounds().bottom() + 3;
+    const int notesTop = grid.bounds().bottom() + 2;
     table.text(QRect(4, notesTop, 446, 11), QStringLiteral("注：1. 中间值可用插入法求得。"),
                leftAligned);
     table.text(QRect(4, notesTop + 11, 446, 11),

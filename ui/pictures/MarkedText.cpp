@@ -81,7 +81,7 @@ QFont MarkedText::runFont(const QFont& font, const Run& run) {
 int MarkedText::baselineShift(const QFont& font, Script script) {
     switch (script) {
     case Script::Sub:
-        return qRound(font.pixelSize() * 0.1);
+        return qRound(font.pixelSize() * 0.15);
     case Script::Super:
         return -qRound(font.pixelSize() * 0.35);
     case Script::Normal:
