@@ -89,6 +89,28 @@ private slots:
         }
     }
 
+    void controlsAreSetInSongFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("TextP1") << "TextP1" << qreal(10.5) << false;
+        QTest::newRow("Label1") << "Label1" << qreal(10.5) << false;
+        QTest::newRow("Frame1") << "Frame1" << qreal(9) << true;
+        QTest::newRow("Combo1") << "Combo1" << qreal(9) << true;
+        QTest::newRow("Combo4") << "Combo4" << qreal(9) << true;
+        QTest::newRow("cmdCan") << "cmdCan" << qreal(10.5) << true;
+        QTest::newRow("Textbiao1") << "Textbiao1" << qreal(10.5) << true;
+    }
+    void controlsAreSetInSongFaces() {
+        QFETCH(QString, name);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        const QFont font = window->findChild<QWidget*>(name)->font();
+        QCOMPARE(font.family(), QStringLiteral("宋体"));
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
+    }
+
     void loadsWithStepButtonsOffAndListsAtTheirHeadings() {
         QCOMPARE(window->size(), QSize(794, 548));
         QCOMPARE(window->windowTitle(), QStringLiteral("圆柱蜗杆传动设计计算"));

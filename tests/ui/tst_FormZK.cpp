@@ -118,6 +118,27 @@ private slots:
         }
     }
 
+    void controlsAreSetInSongFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Textη1d") << "Textη1d" << qreal(10.5) << false;
+        QTest::newRow("Label2") << "Label2" << qreal(10.5) << false;
+        QTest::newRow("Label8") << "Label8" << qreal(10.5) << true;
+        QTest::newRow("Frame3") << "Frame3" << qreal(9) << true;
+        QTest::newRow("cmdT2") << "cmdT2" << qreal(10.5) << true;
+        QTest::newRow("Textbiao2") << "Textbiao2" << qreal(10.5) << true;
+    }
+    void controlsAreSetInSongFaces() {
+        QFETCH(QString, name);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        const QFont font = window->findChild<QWidget*>(name)->font();
+        QCOMPARE(font.family(), QStringLiteral("宋体"));
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
+    }
+
     void loadsWithTheSequenceButtonsOff() {
         QCOMPARE(window->size(), QSize(794, 548));
         QVERIFY(button("cmdEnd")->isEnabled());
