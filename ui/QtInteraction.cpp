@@ -29,7 +29,13 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    switch (box.exec()) {
+    const int pressed = box.exec();
+    // The window that asked is active again, as before the box (without a
+    // window manager nobody else would give it back the keyboard).
+    if (parent) {
+        parent->window()->activateWindow();
+    }
+    switch (pressed) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
