@@ -3,6 +3,7 @@
 #include "ui/Navigator.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // A navigator for tests of one window: records every move asked for.
@@ -14,7 +15,9 @@ public:
     void closeDialog(int step) override { moves << QStringLiteral("close %1").arg(step); }
     void endApplication(QWidget*) override { moves << QStringLiteral("end"); }
     StepOneChoices stepOneChoices() const override { return choices; }
+    QString listOf(int step) const override { return lists.value(step); }
 
     StepOneChoices choices;
+    QMap<int, QString> lists; // the list each step window holds
     QList<QString> moves;
 };
