@@ -1,7 +1,6 @@
 #include "DecimalText.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -68,7 +67,12 @@ DecimalText DecimalText::fromValue(double value, int count) {
             text.digits.push_back(*p);
         }
     }
-    text.exponent = std::atoi(p + 1);
+    // The text ends at result.ptr: the buffer holds no terminating null.
+    const char* exponent = p + 1;
+    if (exponent != result.ptr && *exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, result.ptr, text.exponent);
     const bool negative = text.negative;
     text = roundDigits(std::move(text), static_cast<std::size_t>(count));
     text.negative = negative && !text.isZero();
