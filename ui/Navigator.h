@@ -32,5 +32,7 @@ public:
     virtual void closeDialog(int step) = 0; // "关闭" of that dialog
     virtual void endApplication(QWidget* from) = 0; // "结束" of a step window
     virtual StepOneChoices stepOneChoices() const = 0;
-    virtual QString listOf(int step) const = 0; // the list the window of that step holds now
+    // The parameter list the window of `step` holds now (hidden or not); empty
+    // when that window was never opened.
+    virtual QString listOf(int step) const = 0;
 };

@@ -18,6 +18,6 @@ public:
     QString listOf(int step) const override { return lists.value(step); }
 
     StepOneChoices choices;
-    QMap<int, QString> lists; // the list each step window holds
+    QMap<int, QString> lists; // the list each other step window holds
     QList<QString> moves;
 };

@@ -1,0 +1,76 @@
+// Shows the step 5 window of a sample design, for looking at it by hand:
+//   show_FormSigmaF          YF entered, σF shown, the bending check still to do
+//   show_FormSigmaF thermal  the check passed, the rise accepted, the complete list shown
+#include "RecordingNavigator.h"
+#include "ui/FormSigmaF.h"
+#include "ui/pictures/SongFont.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Answers every box as the engineer who accepts: OK, Yes.
+class AcceptingInteraction : public Interaction {
+public:
+    Answer message(QWidget*, const Message& message) override {
+        return message.style == MessageStyle::Question ? Answer::Yes : Answer::Ok;
+    }
+    QString saveFileName(QWidget*, const SaveRequest&) override { return {}; }
+    bool print(QWidget*, QPrinter&, int&) override { return false; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    registerSongFontSubstitutes();
+    const bool thermal = application.arguments().contains(QStringLiteral("thermal"));
+
+    DesignRecord record;
+    record.P1 = 4;
+    record.eta = 0.82f;
+    record.K = 1.1f;
+    record.T2 = 617063.7f;
+    record.Ygamma = 0.92f;
+    record.Zv = 43.48f;
+    record.d1 = 63;
+    record.m = 6.3f;
+    record.d2 = 258.3f;
+    record.da1 = 75.6f;
+    record.da2 = 270.9f;
+    record.a = 160.65f;
+    record.sigmaB = 220;
+    record.sigmaS = 140;
+    record.cycles = 86400000;
+    AcceptingInteraction interaction;
+    RecordingNavigator navigator;
+    navigator.choices.wheelMaterialIndex = 1;
+    navigator.choices.workingCondition = 1;
+    QFile list(QStringLiteral(WORMDRIVE_TEST_DATA "/ui/step4_list.txt"));
+    if (list.open(QIODevice::ReadOnly)) {
+        navigator.lists.insert(4, QString::fromUtf8(list.readAll()));
+    }
+    Session session{record, interaction, navigator};
+
+    FormSigmaF window(session);
+    window.showGeometry({"蜗杆分度圆直径d1=63mm", "蜗轮分度圆直径d2=258.3mm",
+                         "蜗杆顶圆直径da1=75.6mm", "蜗轮喉圆直径da2=270.9mm",
+                         "蜗杆传动的中心距a=160.65mm", "蜗轮当量齿数Zv=43.48",
+                         "蜗轮螺旋角系数Yγ=0.92"});
+    window.setListText(navigator.lists.value(4));
+    window.endButton()->setEnabled(false);
+    window.move(20, 20);
+    window.show();
+
+    window.findChild<QLineEdit*>(QStringLiteral("TextYF"))->setText(QStringLiteral("1.955"));
+    if (thermal) {
+        window.findChild<QPushButton*>(QStringLiteral("cmdσFX"))->click();
+        window.findChild<QLineEdit*>(QStringLiteral("Texth"))->setText(QStringLiteral("15"));
+        window.findChild<QPushButton*>(QStringLiteral("cmdΔt"))->click();
+        window.showButton()->click();
+    }
+    return application.exec();
+}
