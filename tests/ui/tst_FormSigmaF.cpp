@@ -262,6 +262,34 @@ private slots:
         QCOMPARE(record.sigmaF, sigmaF);
     }
 
+    void entriesTakeOnlyNumbers_data() {
+        QTest::addColumn<QByteArray>("entryName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("YF") << QByteArray("TextYF") << "1a.9.5"
+                            << "1.95";
+        QTest::newRow("YF, no more than five") << QByteArray("TextYF") << "1.95555"
+                                               << "1.955";
+        QTest::newRow("h") << QByteArray("Texth") << "1-5e"
+                           << "15";
+        QTest::newRow("h, no more than four") << QByteArray("Texth") << "12345"
+                                              << "1234";
+    }
+    void entriesTakeOnlyNumbers() {
+        QFETCH(QByteArray, entryName);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        if (entryName == "Texth") {
+            passBendingCheck(Drive::Closed);
+        } else {
+            arrive(Drive::Closed);
+        }
+        QLineEdit* box = entry(entryName.constData());
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), taken);
+    }
+
     void zeroDiameterIsRefused() {
         record.d1 = 0;
         arrive(Drive::Closed);
@@ -473,6 +501,21 @@ private slots:
             QCOMPARE(background(entry("TextΔt")), buttonFace());
             QCOMPARE(button("cmdΔt")->isEnabled(), !text.isEmpty());
         }
+    }
+
+    void refusedRiseAfterTheListWasShown() {
+        acceptRise();
+        click("cmdCan");
+        retype(entry("Texth"), QStringLiteral("5"));
+        interaction.expectMessage(
+            MessageStyle::Critical,
+            QStringLiteral("润滑油的温升Δt=189.47℃大于55～70℃，"
+                           "蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。"));
+        interaction.expectMessage(MessageStyle::Information, kCoolingAdvice);
+        click("cmdΔt");
+        QCOMPARE(finishingButtons(), QList<bool>({false, false, true, true}));
+        QVERIFY(entry("TextΔt")->text().isEmpty());
+        QCOMPARE(entry("Texth")->selectedText(), QStringLiteral("5"));
     }
 
     void newRiseAfterEditingH() {
