@@ -8,7 +8,14 @@
 #include <cmath>
 
 std::string EstimateHousingArea(DesignRecord& r) {
-    r.A = roundDouble(0.33 * std::pow(r.a / 100.0, 1.75), 2);
+    const float area = roundDouble(0.33 * std::pow(r.a / 100.0, 1.75), 2);
+    if (!storable(area)) {
+        // No area can be estimated for such a centre distance: with A at 0 the
+        // temperature rise is refused instead of using an earlier area.
+        r.A = 0;
+        return outOfRange("估算箱体散热面积A").text;
+    }
+    r.A = area;
     return "估算箱体散热面积A=" + numberText(r.A) + "m·m";
 }
 

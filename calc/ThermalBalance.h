@@ -9,7 +9,9 @@
 
 // Step 5, closed drive: the oil temperature rise of the housing.
 
-std::string EstimateHousingArea(DesignRecord& record); // the area text
+// The area text; for a centre distance whose area no single can hold, A becomes
+// 0 and the text says that the area cannot be estimated.
+std::string EstimateHousingArea(DesignRecord& record);
 
 // Stores h; usable when h ≠ 0.
 bool SetHeatTransferCoefficient(DesignRecord& record, std::string_view hText);

@@ -1,6 +1,7 @@
 #include "DecimalText.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -49,7 +50,8 @@ DecimalText roundDigits(DecimalText text, std::size_t keep) {
 
 DecimalText DecimalText::fromValue(double value, int count) {
     DecimalText text;
-    if (value == 0 || count <= 0) {
+    // A non-finite value has no decimal text; the callers keep it apart.
+    if (value == 0 || count <= 0 || !std::isfinite(value)) {
         return text;
     }
     // Thirty digits beyond the ones kept decide the rounding of a half exactly
@@ -67,12 +69,12 @@ DecimalText DecimalText::fromValue(double value, int count) {
             text.digits.push_back(*p);
         }
     }
-    // The text ends at result.ptr: the buffer holds no terminating null.
-    const char* exponent = p + 1;
-    if (exponent != result.ptr && *exponent == '+') {
-        ++exponent;
+    // The text is not terminated: read the exponent up to its end only.
+    const char* exponentText = p + 1;
+    if (exponentText != result.ptr && *exponentText == '+') {
+        ++exponentText;
     }
-    std::from_chars(exponent, result.ptr, text.exponent);
+    std::from_chars(exponentText, result.ptr, text.exponent);
     const bool negative = text.negative;
     text = roundDigits(std::move(text), static_cast<std::size_t>(count));
     text.negative = negative && !text.isZero();

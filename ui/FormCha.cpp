@@ -1,9 +1,30 @@
 #include "FormCha.h"
 
-#include "StepWindow.h"
+#include "Text.h"
+#include "record/EntryValue.h"
+#include "ui_FormCha.h"
 
-FormCha::FormCha(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
-    setObjectName(QStringLiteral("FormCha"));
-    setWindowTitle(QStringLiteral("插入法计算中间值"));
-    prepareWindow(this);
+namespace {
+float valueOf(const QLineEdit* entry) {
+    return entrySingle(toUtf8(entry->text()));
+}
+} // namespace
+
+FormCha::FormCha(Session& session, QWidget* parent)
+    : InterpolationDialog(session, 4, parent), ui_(std::make_unique<Ui::FormCha>()) {
+    ui_->setupUi(this);
+    connectControls(
+        {{ui_->TextFvs, ui_->TextFρ1D, ui_->TextFρ1F, ui_->TextBvs, ui_->TextBρ1D, ui_->TextBρ1F},
+         ui_->TextBρ1F,
+         ui_->TextJvs,
+         ui_->TextJρ1});
+}
+
+FormCha::~FormCha() = default;
+
+Interpolated FormCha::interpolate() const {
+    return InterpolateFrictionAngle({valueOf(ui_->TextFvs), valueOf(ui_->TextFρ1D),
+                                     valueOf(ui_->TextFρ1F), valueOf(ui_->TextBvs),
+                                     valueOf(ui_->TextBρ1D), valueOf(ui_->TextBρ1F),
+                                     valueOf(ui_->TextJvs)});
 }

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "Session.h"
+#include "InterpolationDialog.h"
 
-#include <QDialog>
+#include <memory>
 
-// Interpolation dialog. (Placeholder: the dialog's controls come with its own unit.)
-class FormCha : public QDialog {
+namespace Ui {
+class FormCha;
+}
+
+// Interpolation of the equivalent friction angle ρ′ between two rows of the
+// step 4 table (degrees and minutes), for the computed sliding speed.
+class FormCha : public InterpolationDialog {
     Q_OBJECT
 
 public:
     explicit FormCha(Session& session, QWidget* parent = nullptr);
+    ~FormCha() override;
+
+protected:
+    Interpolated interpolate() const override;
 
 private:
-    Session& session_;
+    std::unique_ptr<Ui::FormCha> ui_;
 };

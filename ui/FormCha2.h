@@ -1,16 +1,25 @@
 #pragma once
 
-#include "Session.h"
+#include "InterpolationDialog.h"
 
-#include <QDialog>
+#include <memory>
 
-// Interpolation dialog. (Placeholder: the dialog's controls come with its own unit.)
-class FormCha2 : public QDialog {
+namespace Ui {
+class FormCha2;
+}
+
+// Interpolation of the tooth form factor YF between two rows of the step 5
+// table, for the computed equivalent number of teeth.
+class FormCha2 : public InterpolationDialog {
     Q_OBJECT
 
 public:
     explicit FormCha2(Session& session, QWidget* parent = nullptr);
+    ~FormCha2() override;
+
+protected:
+    Interpolated interpolate() const override;
 
 private:
-    Session& session_;
+    std::unique_ptr<Ui::FormCha2> ui_;
 };

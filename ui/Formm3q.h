@@ -1,15 +1,36 @@
 #pragma once
 
 #include "StepWindow.h"
+
+#include <memory>
 #include <optional>
 
-// Step 3. (Placeholder: the window's controls come with its own unit.)
+namespace Ui {
+class Formm3q;
+}
+class FocusWatcher;
+
+// Step 3: sizing by the contact strength of the wheel flank. The engineer
+// enters [σH], ZE, then m³q, q, d1 and m read from the picture of the two
+// reference tables, and shows the parameters.
 class Formm3q : public StepWindow {
     Q_OBJECT
 
 public:
     explicit Formm3q(Session& session, QWidget* parent = nullptr);
+    ~Formm3q() override;
 
     // The hint for [σH] computed when step 2 is left; none keeps the caption shown.
     void showHint(const std::optional<QString>& hint);
+
+private:
+    void sigmaHChanged();
+    void checkSigmaH();
+    void zeChanged();
+    void openWormEntries();
+    void showParameters();
+    void scrollPicture(int value);
+
+    std::unique_ptr<Ui::Formm3q> ui_;
+    FocusWatcher* focus_;
 };

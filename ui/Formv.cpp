@@ -1,22 +1,112 @@
 #include "Formv.h"
 
-#include <QPlainTextEdit>
+#include "NumericEntry.h"
+#include "ResultBox.h"
+#include "Text.h"
+#include "WindowLook.h"
+#include "calc/EfficiencyChecks.h"
+#include "pictures/ReferencePicture.h"
+#include "record/ParameterList.h"
+#include "ui_Formv.h"
+
 #include <QPushButton>
 
-Formv::Formv(Session& session, QWidget* parent) : StepWindow(session, 4, parent) {
-    setObjectName(QStringLiteral("Formv"));
-    setWindowTitle(applicationTitle());
-    resize(794, 548);
-    const auto addButton = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
-    };
-    addButton("cmdEnd", "结束");
-    addButton("cmdCan", "显示参数");
-    addButton("cmdNext", "下一步");
-    new QPlainTextEdit(this);
-    findChild<QPlainTextEdit*>()->setObjectName(QStringLiteral("Textbiao4"));
+Formv::Formv(Session& session, QWidget* parent)
+    : StepWindow(session, 4, parent), ui_(std::make_unique<Ui::Formv>()) {
+    ui_->setupUi(this);
+    applyWindowFonts(this);
+    fitLabels(this);
+    showAsListBox(ui_->Textbiao4);
+    ui_->picρ1->setPixmap(ReferencePicture::frictionAngle());
+    installNumericKeyFilter(ui_->Textρ1);
     prepareWindow(this);
+    for (QLineEdit* box : {ui_->Textρ1, ui_->Textη1, ui_->Textη2, ui_->Textη3, ui_->Textη}) {
+        setEntryOpen(box, false);
+    }
+
+    showButton()->setEnabled(false);
+    ui_->cmdJCai->setEnabled(false);
+    ui_->cmdcha->setEnabled(false);
+    ui_->cmdη->setEnabled(false);
+
+    connect(ui_->cmdJKv, &QPushButton::clicked, this, &Formv::verifyDynamicFactor);
+    connect(ui_->cmdJCai, &QPushButton::clicked, this, &Formv::verifyWheelMaterial);
+    connect(ui_->cmdcha, &QPushButton::clicked, this,
+            [this] { this->session().navigator.openDialog(4); });
+    connect(ui_->Textρ1, &QLineEdit::textChanged, this, &Formv::rhoChanged);
+    connect(ui_->cmdη, &QPushButton::clicked, this, &Formv::computeTotalEfficiency);
+    connect(showButton(), &QPushButton::clicked, this, &Formv::showParameters);
+    connect(nextButton(), &QPushButton::clicked, this,
+            [this] { this->session().navigator.nextStep(4); });
+    connect(endButton(), &QPushButton::clicked, this,
+            [this] { this->session().navigator.endApplication(this); });
 }
 
-void Formv::showSpeeds(const SpeedTexts&) {}
+Formv::~Formv() = default;
+
+void Formv::showSpeeds(const SpeedTexts& texts) {
+    ui_->Labelv2->setText(toQt(texts.v2));
+    ui_->Labelγ->setText(toQt(texts.gamma));
+    ui_->Labelvs->setText(toQt(texts.vs));
+    fitLabels(this);
+}
+
+void Formv::verifyDynamicFactor() {
+    const Verification verdict = VerifyDynamicFactor(record());
+    ask(verdict.message);
+    if (verdict.usable) {
+        ui_->cmdJCai->setEnabled(true);
+    } else {
+        session().navigator.goBack(WayBack::DynamicFactorRefused);
+    }
+}
+
+void Formv::verifyWheelMaterial() {
+    const QString material = session().navigator.stepOneChoices().wheelMaterialText;
+    const Verification verdict = VerifyWheelMaterial(record(), toUtf8(material));
+    ask(verdict.message);
+    if (verdict.usable) {
+        setEntryOpen(ui_->Textρ1, true);
+        ui_->cmdcha->setEnabled(true);
+    } else {
+        session().navigator.goBack(WayBack::MaterialRefused);
+    }
+}
+
+void Formv::rhoChanged() {
+    const auto efficiencies = ComputeMeshEfficiency(record(), toUtf8(ui_->Textρ1->text()));
+    if (efficiencies) {
+        ui_->Textη1->setText(toQt(efficiencies->eta1));
+        ui_->Textη2->setText(toQt(efficiencies->eta2));
+        ui_->Textη3->setText(toQt(efficiencies->eta3));
+        for (QLineEdit* box : {ui_->Textη1, ui_->Textη2, ui_->Textη3}) {
+            setResultState(box, ResultState::Current);
+        }
+        ui_->cmdη->setEnabled(true);
+    } else {
+        for (QLineEdit* box : {ui_->Textη1, ui_->Textη2, ui_->Textη3, ui_->Textη}) {
+            box->clear();
+            setResultState(box, ResultState::None);
+        }
+        ui_->cmdη->setEnabled(false);
+    }
+    showButton()->setEnabled(false);
+    nextButton()->setEnabled(false);
+}
+
+void Formv::computeTotalEfficiency() {
+    const TotalEfficiency efficiency = ComputeTotalEfficiency(record());
+    if (ask(efficiency.question) == Interaction::Answer::Yes) {
+        ui_->Textη->setText(toQt(efficiency.etaText));
+        setResultState(ui_->Textη, ResultState::Current);
+        showButton()->setEnabled(true);
+    } else {
+        session().navigator.goBack(WayBack::EfficiencyRejected);
+    }
+}
+
+void Formv::showParameters() {
+    nextButton()->setEnabled(true);
+    const QString previous = session().navigator.listOf(3);
+    setListText(toQt(ComposeListStep4(toUtf8(previous), record())));
+}

@@ -3,13 +3,30 @@
 #include "StepWindow.h"
 #include "calc/ContactSizing.h"
 
-// Step 4. (Placeholder: the window's controls come with its own unit.)
+#include <memory>
+
+namespace Ui {
+class Formv;
+}
+
+// Step 4: verification of Kv and of the wheel material against the speeds of
+// step 3, then the efficiency from ρ′ read in the friction-angle table.
 class Formv : public StepWindow {
     Q_OBJECT
 
 public:
     explicit Formv(Session& session, QWidget* parent = nullptr);
+    ~Formv() override;
 
     // The three speed labels filled when step 3 is left.
     void showSpeeds(const SpeedTexts& texts);
+
+private:
+    void verifyDynamicFactor();
+    void verifyWheelMaterial();
+    void rhoChanged();
+    void computeTotalEfficiency();
+    void showParameters();
+
+    std::unique_ptr<Ui::Formv> ui_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BatchRun.h"
+
+#include <QByteArray>
+
+// The forms in which a completed design goes to standard output.
+enum class OutputFormat { Text, Gbk, Json };
+
+class DesignOutput {
+public:
+    // The parameter list as UTF-8 with LF line ends.
+    static QByteArray text(const BatchResult& result);
+    // The parameter list exactly as the saved file holds it: GBK, CR LF.
+    static QByteArray gbk(const BatchResult& result);
+    // One JSON object: every design-record field by name, the four step 1
+    // choice texts, and "list", the parameter list.
+    static QByteArray json(const BatchResult& result);
+
+    static QByteArray format(const BatchResult& result, OutputFormat format);
+};

@@ -1,0 +1,98 @@
+#include "BatchRun.h"
+#include "DesignFile.h"
+#include "DesignOutput.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// Exit codes: the design is complete, a rule of the method refused it, the input is unusable.
+constexpr int kComplete = 0;
+constexpr int kRefused = 1;
+constexpr int kUnusable = 2;
+
+int unusable(const QString& text) {
+    std::fputs(qPrintable(text + u'\n'), stderr);
+    return kUnusable;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("wormdrive-batch"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORMDRIVE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs a worm gear drive design written as a text file through the five design steps "
+        "and prints its parameter list.\n"
+        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes) or json."),
+        QStringLiteral("text|gbk|json"), QStringLiteral("text"));
+    parser.addOption(formatOption);
+    parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
+                                 QStringLiteral("The design file; - reads standard input."));
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return unusable(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        parser.showHelp(kComplete);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        parser.showVersion();
+    }
+    const QString formatName = parser.value(formatOption);
+    OutputFormat format = OutputFormat::Text;
+    if (formatName == u"gbk") {
+        format = OutputFormat::Gbk;
+    } else if (formatName == u"json") {
+        format = OutputFormat::Json;
+    } else if (formatName != u"text") {
+        return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk或json").arg(formatName));
+    }
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1) {
+        return unusable(QStringLiteral("应给出一个设计文件（- 表示标准输入）；用法见 --help"));
+    }
+
+    const QString path = arguments.first();
+    QFile file;
+    const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        return unusable(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return unusable(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
+    }
+
+    QString error;
+    const auto design = DesignFile::parse(bytes, path, &error);
+    if (!design) {
+        return unusable(error);
+    }
+    const BatchResult result = BatchRun(*design).run();
+    switch (result.outcome) {
+    case BatchOutcome::Unusable:
+        return unusable(result.error);
+    case BatchOutcome::Refused:
+        std::fputs(qPrintable(result.error + u'\n'), stderr);
+        return kRefused;
+    case BatchOutcome::Complete:
+        break;
+    }
+    const QByteArray output = DesignOutput::format(result, format);
+    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
+    return std::fflush(stdout) == 0 ? kComplete : kUnusable;
+}

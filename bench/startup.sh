@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up of the application against a minimal Qt Widgets window: the time
+# from launch to the first window being mapped, and the resident memory then.
+# Starts its own Xvfb; prints the medians of 10 runs after a warm-up and the
+# ratios application ÷ minimal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+ensure_packages
+build_preset release
+
+runs=${RUNS:-10}
+display=:${BENCH_DISPLAY:-97}
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+sleep 1
+
+# One launch: prints "milliseconds kilobytes".
+measure() {
+    local title=$1; shift
+    local start end pid rss
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --name "$title" >/dev/null
+    end=$(date +%s%N)
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+series() {
+    local title=$1; shift
+    measure "$title" "$@" >/dev/null # warm-up
+    for _ in $(seq "$runs"); do measure "$title" "$@"; done
+}
+
+app=$(series "圆柱蜗杆传动设计计算" build/release/app/wormdrive)
+min=$(series "基准窗口" build/release/bench/minimal-window)
+
+app_ms=$(cut -d' ' -f1 <<<"$app" | median)
+app_kb=$(cut -d' ' -f2 <<<"$app" | median)
+min_ms=$(cut -d' ' -f1 <<<"$min" | median)
+min_kb=$(cut -d' ' -f2 <<<"$min" | median)
+
+printf 'application: %s ms to the step 1 window, %s KiB resident\n' "$app_ms" "$app_kb"
+printf 'minimal:     %s ms to its window,          %s KiB resident\n' "$min_ms" "$min_kb"
+awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" \
+    'BEGIN { printf "time ratio %.2f (goal <= 1.3), memory ratio %.2f (goal <= 1.3)\n", a / m, ak / mk }'

@@ -1,0 +1,355 @@
+#include "RecordingNavigator.h"
+#include "ScriptedInteraction.h"
+#include "ui/Formm3q.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+const QString kListOfStep2 = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·蜗杆头数Z1=2\r\n");
+const QString kStep3Section = QStringLiteral("≡≡≡≡≡≡≡≡≡≡≡≡≡≡\r\n"
+                                             "·蜗轮许用接触应力[σH]=140MPa\r\n"
+                                             "·弹性系数ZE=160\r\n"
+                                             "·蜗杆直径系数q=10\r\n"
+                                             "·蜗杆分度圆直径d1=80mm\r\n"
+                                             "·蜗杆模数m=8mm\r\n");
+const QString kOutOfRange = QStringLiteral("蜗轮许用接触应力[σH]取值不在规定范围内！");
+} // namespace
+
+class TestFormm3q : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstArrivalOpensOnlySigmaH();
+    void hintReplacesTheCaptionAndNoneKeepsIt();
+    void wholeSequenceComposesTheListOnce();
+    void rejectedSigmaHClosesZeUntilSigmaHChanges();
+    void zeroDivisorIsRefusedWithoutAMinimum();
+    void emptiedZeShowsZero();
+    void nextIsDisabledByTheseChanges_data();
+    void nextIsDisabledByTheseChanges();
+    void mAloneEnablesShowParameters();
+    void tabOrderAndLengths();
+    void scrollBarMovesThePictureAtOnce();
+    void endAsksTheNavigator();
+
+private:
+    template <typename T> T* child(const char* name) {
+        T* found = window->findChild<T*>(QString::fromUtf8(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
+    bool isWhite(QLineEdit* box) {
+        return box->palette().color(QPalette::Disabled, QPalette::Base) ==
+               window->palette().color(QPalette::Active, QPalette::Base);
+    }
+    void settle() { QTest::qWait(30); }
+    // What the shell does when step 2 is left.
+    void arrive(const std::optional<QString>& hint) {
+        window->nextButton()->setEnabled(false);
+        window->setListText(kListOfStep2);
+        window->showHint(hint);
+    }
+    void focusByTab(QLineEdit* from) {
+        from->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(from, Qt::Key_Tab);
+        settle();
+    }
+    // [σH] 140, ZE 160, q 10, d1 80, m 8 and "显示参数".
+    void walkToShownParameters();
+
+    DesignRecord record;
+    ScriptedInteraction interaction;
+    RecordingNavigator navigator;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Formm3q> window;
+};
+
+void TestFormm3q::init() {
+    record = {};
+    record.z2 = 40;
+    record.T2 = 617063.7f;
+    record.K = 1.05f;
+    record.coefZ1 = 9.26f;
+    record.sigmaHLow = 126;
+    record.sigmaHHigh = 151;
+    interaction.reset();
+    navigator = {};
+    navigator.choices.wheelMaterialIndex = 1; // a tin bronze
+    navigator.lists[2] = kListOfStep2;
+    session = std::make_unique<Session>(Session{record, interaction, navigator});
+    window = std::make_unique<Formm3q>(*session);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    arrive(std::nullopt);
+}
+
+void TestFormm3q::cleanup() {
+    window.reset();
+    VERIFY_INTERACTION_DONE(interaction);
+}
+
+void TestFormm3q::walkToShownParameters() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusByTab(entry("TextσH"));
+    QTest::keyClicks(entry("TextZE"), "160");
+    QTest::keyClicks(entry("Textm3q"), "5120");
+    QTest::keyClicks(entry("Textq"), "10");
+    QTest::keyClicks(entry("Textd1"), "80");
+    QTest::keyClicks(entry("Textm"), "8");
+    QTest::mouseClick(window->showButton(), Qt::LeftButton);
+}
+
+void TestFormm3q::firstArrivalOpensOnlySigmaH() {
+    QVERIFY(entry("TextσH")->isEnabled());
+    QVERIFY(isWhite(entry("TextσH")));
+    for (const char* name : {"TextZE", "Textm3q1", "Textm3q", "Textq", "Textd1", "Textm"}) {
+        QVERIFY2(!entry(name)->isEnabled(), name);
+        QVERIFY2(!isWhite(entry(name)), name);
+    }
+    QVERIFY(!window->showButton()->isEnabled());
+    QVERIFY(!window->nextButton()->isEnabled());
+    QVERIFY(window->endButton()->isEnabled());
+    QCOMPARE(window->listText(), kListOfStep2);
+    QCOMPARE(child<QPlainTextEdit>("Textbiao3")->toPlainText(),
+             kListOfStep2.trimmed().replace("\r\n", "\n"));
+
+    QTest::keyClicks(entry("TextσH"), "1");
+    QVERIFY(entry("TextZE")->isEnabled());
+    QVERIFY(isWhite(entry("TextZE")));
+    QVERIFY(!entry("Textm3q")->isEnabled());
+}
+
+void TestFormm3q::hintReplacesTheCaptionAndNoneKeepsIt() {
+    auto* label = child<QLabel>("Label2");
+    QCOMPARE(label->text(), QStringLiteral("Label2"));
+    const QString hint = QStringLiteral("蜗轮许用接触应力[σH]应该在区间(126～151)MPa");
+    arrive(hint);
+    QCOMPARE(label->text(), hint);
+    QVERIFY(label->width() >= label->sizeHint().width()); // sized to the caption
+    arrive(std::nullopt);
+    QCOMPARE(label->text(), hint);
+}
+
+void TestFormm3q::wholeSequenceComposesTheListOnce() {
+    walkToShownParameters();
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72"));
+    QVERIFY(isWhite(entry("Textm3q1")));
+    QCOMPARE(record.sigmaH, 140.0f);
+    QCOMPARE(record.ZE, 160.0f);
+    QCOMPARE(record.m3qMin, 4897.72f);
+    QCOMPARE(record.q, 10.0f);
+    QCOMPARE(record.d1, 80.0f);
+    QCOMPARE(record.m, 8.0f);
+    QCOMPARE(window->listText(), kListOfStep2 + kStep3Section);
+    QVERIFY(window->nextButton()->isEnabled());
+
+    // Shown again: still one step 3 section after the list of step 2.
+    QTest::mouseClick(window->showButton(), Qt::LeftButton);
+    QCOMPARE(window->listText(), kListOfStep2 + kStep3Section);
+
+    QTest::mouseClick(window->nextButton(), Qt::LeftButton);
+    QCOMPARE(navigator.moves, QList<QString>{QStringLiteral("next 3")});
+}
+
+void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusByTab(entry("TextσH"));
+    QTest::keyClicks(entry("TextZE"), "160");
+    QVERIFY(isWhite(entry("Textm3q1")));
+
+    // 152 is above the range of the tin bronze.
+    entry("TextσH")->selectAll();
+    QTest::keyClicks(entry("TextσH"), "152");
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    focusByTab(entry("TextσH"));
+    QCOMPARE(record.sigmaH, 152.0f);
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+    QCOMPARE(entry("TextσH")->selectedText(), QStringLiteral("152"));
+    QVERIFY(!entry("TextZE")->isEnabled());
+    QVERIFY(!isWhite(entry("TextZE")));
+    QVERIFY(!isWhite(entry("Textm3q1")));
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72")); // the last minimum
+    QVERIFY(entry("Textm")->isEnabled());                           // once opened, stays open
+    // The box is shown once: nothing loops back into the check.
+    settle();
+    QCOMPARE(interaction.calls.size(), 1);
+
+    // Tab from [σH] now skips the closed ZE entry: no check, no box.
+    focusByTab(entry("TextσH"));
+    QCOMPARE(interaction.calls.size(), 1);
+
+    // A new value still outside the range: ZE opens, entering it refuses again.
+    entry("TextσH")->selectAll();
+    QTest::keyClicks(entry("TextσH"), "125");
+    QVERIFY(entry("TextZE")->isEnabled());
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    focusByTab(entry("TextσH"));
+    QVERIFY(!entry("TextZE")->isEnabled());
+
+    // Inside the range: ZE is reached without a box.
+    entry("TextσH")->selectAll();
+    QTest::keyClicks(entry("TextσH"), "126");
+    focusByTab(entry("TextσH"));
+    QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
+    QVERIFY(entry("TextZE")->isEnabled());
+    QCOMPARE(record.sigmaH, 126.0f);
+}
+
+void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
+    navigator.choices.wheelMaterialIndex = 0; // no material: any [σH] passes, 0 too
+    QTest::keyClicks(entry("TextσH"), "1");
+    QTest::keyClick(entry("TextσH"), Qt::Key_Backspace);
+    focusByTab(entry("TextσH"));
+    QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
+    QCOMPARE(record.sigmaH, 0.0f);
+
+    interaction.expectMessage(MessageStyle::Exclamation,
+                              QStringLiteral("蜗轮许用接触应力[σH]为0，无法计算m³q！"));
+    QTest::keyClicks(entry("TextZE"), "1");
+    QCOMPARE(entry("Textm3q1")->text(), QString());
+    QVERIFY(!isWhite(entry("Textm3q1")));
+    QVERIFY(!entry("Textm3q")->isEnabled());
+    QCOMPARE(record.ZE, 0.0f);
+    QCOMPARE(record.m3qMin, 0.0f);
+}
+
+void TestFormm3q::emptiedZeShowsZero() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusByTab(entry("TextσH"));
+    QTest::keyClicks(entry("TextZE"), "16");
+    QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
+    QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("0"));
+    QCOMPARE(record.m3qMin, 0.0f);
+}
+
+void TestFormm3q::nextIsDisabledByTheseChanges_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("nextStaysEnabled");
+    QTest::newRow("[σH]") << QStringLiteral("TextσH") << false;
+    QTest::newRow("ZE") << QStringLiteral("TextZE") << false;
+    QTest::newRow("m³q") << QStringLiteral("Textm3q") << true;
+    QTest::newRow("q") << QStringLiteral("Textq") << true;
+    QTest::newRow("d1") << QStringLiteral("Textd1") << true;
+    QTest::newRow("m") << QStringLiteral("Textm") << true;
+}
+
+void TestFormm3q::nextIsDisabledByTheseChanges() {
+    QFETCH(QString, name);
+    QFETCH(bool, nextStaysEnabled);
+    walkToShownParameters();
+    QVERIFY(window->nextButton()->isEnabled());
+    auto* changed = window->findChild<QLineEdit*>(name);
+    changed->setFocus();
+    QTest::keyClick(changed, Qt::Key_End);
+    QTest::keyClicks(changed, "1");
+    QCOMPARE(window->nextButton()->isEnabled(), nextStaysEnabled);
+    QVERIFY(window->showButton()->isEnabled()); // nothing closes "显示参数" again
+    // "下一步" goes on with the values last taken.
+    QCOMPARE(record.q, 10.0f);
+    QCOMPARE(record.m, 8.0f);
+}
+
+void TestFormm3q::mAloneEnablesShowParameters() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusByTab(entry("TextσH"));
+    QTest::keyClicks(entry("TextZE"), "160");
+    QVERIFY(!window->showButton()->isEnabled());
+    QTest::keyClicks(entry("Textq"), "10");
+    QTest::keyClicks(entry("Textd1"), "80");
+    QVERIFY(!window->showButton()->isEnabled());
+    entry("Textq")->clear();
+    entry("Textd1")->clear();
+    QTest::keyClicks(entry("Textm"), "8");
+    QVERIFY(window->showButton()->isEnabled());
+    QTest::mouseClick(window->showButton(), Qt::LeftButton);
+    QVERIFY(window->listText().endsWith(QStringLiteral("·蜗杆直径系数q=0\r\n"
+                                                       "·蜗杆分度圆直径d1=0mm\r\n"
+                                                       "·蜗杆模数m=8mm\r\n")));
+}
+
+void TestFormm3q::tabOrderAndLengths() {
+    const QList<QPair<const char*, int>> lengths = {{"TextσH", 6}, {"TextZE", 4}, {"Textm3q", 8},
+                                                    {"Textq", 6},  {"Textd1", 6}, {"Textm", 5}};
+    for (const auto& [name, length] : lengths) {
+        QCOMPARE(entry(name)->maxLength(), length);
+    }
+    // With every entry open, Tab walks the stops in this order.
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusByTab(entry("TextσH"));
+    QTest::keyClicks(entry("TextZE"), "160");
+    QTest::keyClicks(entry("Textm"), "8");
+    // Every entry takes its keys through the numeric rule.
+    for (const auto& [name, length] : lengths) {
+        const QString before = entry(name)->text();
+        entry(name)->end(false);
+        QTest::keyClicks(entry(name), "a");
+        QCOMPARE(entry(name)->text(), before);
+    }
+    const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm",
+                                  "cmdCan", "cmdNext", "cmdEnd", "VSpic",  "TextσH"};
+    window->nextButton()->setEnabled(true);
+    entry("TextσH")->setFocus(Qt::TabFocusReason);
+    settle();
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, expected);
+}
+
+void TestFormm3q::scrollBarMovesThePictureAtOnce() {
+    auto* bar = child<QScrollBar>("VSpic");
+    auto* picture = child<QLabel>("picZEm3q");
+    auto* viewport = child<QWidget>("Frame2");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 5350);
+    QCOMPARE(bar->singleStep(), 100);
+    QCOMPARE(bar->pageStep(), 500);
+    QCOMPARE(picture->parentWidget(), viewport);
+    QCOMPARE(picture->y(), 0);
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(picture->y(), -7); // 100 twips
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(picture->y(), -40); // 600 twips
+
+    // Dragging the thumb moves the picture while it is dragged.
+    bar->setSliderDown(true);
+    bar->setSliderPosition(3000);
+    QCOMPARE(picture->y(), -200);
+    bar->setSliderDown(false);
+
+    // At the end the bottom of the picture is in the viewport.
+    bar->setValue(bar->maximum());
+    QCOMPARE(picture->y(), -357);
+    QVERIFY(picture->geometry().bottom() < viewport->height());
+    QVERIFY(picture->geometry().bottom() > viewport->height() - 5);
+    // The scroll bar lies over the frame's right edge.
+    QVERIFY(bar->geometry().intersects(viewport->geometry()));
+    QCOMPARE(window->childAt(bar->geometry().topLeft() + QPoint(0, 50)), bar);
+}
+
+void TestFormm3q::endAsksTheNavigator() {
+    QTest::mouseClick(window->endButton(), Qt::LeftButton);
+    QCOMPARE(navigator.moves, QList<QString>{QStringLiteral("end")});
+    QVERIFY(!window->close()); // only the end of the application closes it
+}
+
+QTEST_MAIN(TestFormm3q)
+#include "tst_Formm3q.moc"
