@@ -3,6 +3,7 @@
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
+#include "WindowLook.h"
 #include "calc/BendingCheck.h"
 #include "calc/ThermalBalance.h"
 #include "pictures/ReferencePicture.h"
@@ -15,16 +16,6 @@ namespace {
 void setCaption(QLabel* label, const std::string& text) {
     label->setText(toQt(text));
     label->adjustSize();
-}
-
-// The list box shows the button face.
-void showButtonFace(QWidget* box) {
-    QPalette palette = box->palette();
-    const QColor face = box->window()->palette().color(QPalette::Active, QPalette::Button);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, face);
-    }
-    box->setPalette(palette);
 }
 
 // "插入法" is drawn in the 3-D highlight colour.
@@ -46,7 +37,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     applyFonts();
     prepareWindow(this);
     ui_->Picture1->setPixmap(ReferencePicture::toothFormFactor());
-    showButtonFace(ui_->Textbiao5);
+    showAsListBox(ui_->Textbiao5);
     showHighlight(ui_->cmdcha);
     for (QLineEdit* box : {ui_->TextσF, ui_->TextσFX, ui_->TextΔt}) {
         setResultState(box, ResultState::None);
@@ -71,24 +62,11 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
 
 FormSigmaF::~FormSigmaF() = default;
 
-// Frames and the three small buttons 9 pt bold, the other buttons and the list
-// 10.5 pt bold, labels and entries 10.5 pt (the .ui format holds whole points only).
+// As on every step window, but the three small buttons are 9 pt bold.
 void FormSigmaF::applyFonts() {
-    for (QGroupBox* frame : {ui_->Frame1, ui_->Frame2, ui_->Frame3}) {
-        frame->setFont(songFont(9, true));
-    }
+    applyWindowFonts(this);
     for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint}) {
         button->setFont(songFont(9, true));
-    }
-    for (QPushButton* button : {ui_->cmdσFX, ui_->cmdΔt, ui_->cmdCan, ui_->cmdEnd}) {
-        button->setFont(songFont(10.5, true));
-    }
-    ui_->Textbiao5->setFont(songFont(10.5, true));
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->setFont(songFont(10.5));
-    }
-    for (QLineEdit* entry : findChildren<QLineEdit*>()) {
-        entry->setFont(songFont(10.5));
     }
 }
 

@@ -206,6 +206,30 @@ private slots:
         QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
+    void fonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("frame") << "Frame2" << 9.0 << true;
+        QTest::newRow("small button") << "cmdcha" << 9.0 << true;
+        QTest::newRow("small button 2") << "cmdPrint" << 9.0 << true;
+        QTest::newRow("button") << "cmdσFX" << 10.5 << true;
+        QTest::newRow("finishing button") << "cmdEnd" << 10.5 << true;
+        QTest::newRow("list") << "Textbiao5" << 10.5 << true;
+        QTest::newRow("label in a frame") << "Label9" << 10.5 << false;
+        QTest::newRow("entry in a frame") << "Texth" << 10.5 << false;
+    }
+    void fonts() {
+        QFETCH(QString, name);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        const QWidget* control = window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().family(), QStringLiteral("宋体"));
+    }
+
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;

@@ -1,7 +1,8 @@
-// Shows the step 5 window of a sample design, for looking at it by hand:
-//   show_FormSigmaF          YF entered, σF shown, the bending check still to do
-//   show_FormSigmaF thermal  the check passed, the rise accepted, the complete list shown
-#include "RecordingNavigator.h"
+// step5shots [thermal]: shows the step 5 window of a sample design until it is killed.
+//   (no state)  YF entered, σF shown, the bending check still to do
+//   thermal     the check passed, the rise accepted, the complete list shown
+#include "tools/windowshots/AnsweringInteraction.h"
+#include "tools/windowshots/SampleNavigator.h"
 #include "ui/FormSigmaF.h"
 #include "ui/pictures/SongFont.h"
 
@@ -9,20 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// Answers every box as the engineer who accepts: OK, Yes.
-class AcceptingInteraction : public Interaction {
-public:
-    Answer message(QWidget*, const Message& message) override {
-        return message.style == MessageStyle::Question ? Answer::Yes : Answer::Ok;
-    }
-    QString saveFileName(QWidget*, const SaveRequest&) override { return {}; }
-    bool print(QWidget*, QPrinter&, int&) override { return false; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -45,11 +32,11 @@ int main(int argc, char* argv[]) {
     record.sigmaB = 220;
     record.sigmaS = 140;
     record.cycles = 86400000;
-    AcceptingInteraction interaction;
-    RecordingNavigator navigator;
+    AnsweringInteraction interaction;
+    SampleNavigator navigator;
     navigator.choices.wheelMaterialIndex = 1;
     navigator.choices.workingCondition = 1;
-    QFile list(QStringLiteral(WORMDRIVE_TEST_DATA "/ui/step4_list.txt"));
+    QFile list(QStringLiteral(WORMDRIVE_SAMPLE_LIST));
     if (list.open(QIODevice::ReadOnly)) {
         navigator.lists.insert(4, QString::fromUtf8(list.readAll()));
     }
