@@ -1,9 +1,12 @@
 // step5shots [thermal]: shows the step 5 window of a sample design until it is killed.
 //   (no state)  YF entered, σF shown, the bending check still to do
 //   thermal     the check passed, the rise accepted, the complete list shown
+//   live        as thermal, then the application's own message boxes, save and
+//               print dialogs, for trying the window by hand
 #include "tools/windowshots/AnsweringInteraction.h"
 #include "tools/windowshots/SampleNavigator.h"
 #include "ui/FormSigmaF.h"
+#include "ui/QtInteraction.h"
 #include "ui/pictures/SongFont.h"
 
 #include <QApplication>
@@ -11,10 +14,38 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// Answers by itself while the sample state is set up; in the live state then
+// hands every box and dialog to the engineer.
+class SwitchingInteraction : public Interaction {
+public:
+    Answer message(QWidget* parent, const Message& message) override {
+        return current().message(parent, message);
+    }
+    QString saveFileName(QWidget* parent, const SaveRequest& request) override {
+        return current().saveFileName(parent, request);
+    }
+    bool print(QWidget* parent, QPrinter& printer, int& copies) override {
+        return current().print(parent, printer, copies);
+    }
+
+    bool live = false;
+
+private:
+    Interaction& current() { return live ? static_cast<Interaction&>(dialogs_) : answering_; }
+
+    AnsweringInteraction answering_;
+    QtInteraction dialogs_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     registerSongFontSubstitutes();
-    const bool thermal = application.arguments().contains(QStringLiteral("thermal"));
+    const bool live = application.arguments().contains(QStringLiteral("live"));
+    const bool thermal = live || application.arguments().contains(QStringLiteral("thermal"));
 
     DesignRecord record;
     record.P1 = 4;
@@ -32,7 +63,7 @@ int main(int argc, char* argv[]) {
     record.sigmaB = 220;
     record.sigmaS = 140;
     record.cycles = 86400000;
-    AnsweringInteraction interaction;
+    SwitchingInteraction interaction;
     SampleNavigator navigator;
     navigator.choices.wheelMaterialIndex = 1;
     navigator.choices.workingCondition = 1;
@@ -59,5 +90,6 @@ int main(int argc, char* argv[]) {
         window.findChild<QPushButton*>(QStringLiteral("cmdΔt"))->click();
         window.showButton()->click();
     }
+    interaction.live = live;
     return application.exec();
 }
