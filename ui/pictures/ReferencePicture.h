@@ -11,5 +11,5 @@ QPixmap applicationFactor(); // step 2: the KA table, 450 × 157
 QPixmap application();       // step 2: the application table, 450 × 157
 QPixmap contactSizing();     // step 3: ZE and the basic worm parameters, 460 × 680
 QPixmap frictionAngle();     // step 4: ρ′ against vs, 450 × 261
-QPixmap toothFormFactor();   // step 5: YF against Zv
+QPixmap toothFormFactor();   // step 5: YF against Zv, 404 × 118
 } // namespace ReferencePicture

@@ -1,0 +1,12 @@
+#include "PictureFont.h"
+
+#include "SongFont.h"
+
+QFont pictureFont(int pixelSize) {
+    QFont font = songFont(9);
+    font.setPixelSize(pixelSize);
+    const bool bitmapSize = pixelSize >= 12;
+    font.setStyleStrategy(bitmapSize ? QFont::NoAntialias : QFont::PreferAntialias);
+    font.setBold(!bitmapSize);
+    return font;
+}
