@@ -1,21 +1,180 @@
 #include "FormSigmaF.h"
 
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include "NumericEntry.h"
+#include "ResultBox.h"
+#include "Text.h"
+#include "WindowLook.h"
+#include "calc/BendingCheck.h"
+#include "calc/ThermalBalance.h"
+#include "pictures/ReferencePicture.h"
+#include "pictures/SongFont.h"
+#include "record/ParameterList.h"
+#include "ui_FormSigmaF.h"
 
-FormSigmaF::FormSigmaF(Session& session, QWidget* parent) : StepWindow(session, 5, parent) {
-    setObjectName(QStringLiteral("FormσF"));
-    setWindowTitle(applicationTitle());
-    resize(794, 548);
-    const auto addButton = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
-    };
-    addButton("cmdEnd", "结束");
-    addButton("cmdCan", "显示参数");
-    new QPlainTextEdit(this);
-    findChild<QPlainTextEdit*>()->setObjectName(QStringLiteral("Textbiao5"));
-    prepareWindow(this);
+namespace {
+
+void setCaption(QLabel* label, const std::string& text) {
+    label->setText(toQt(text));
+    label->adjustSize();
 }
 
-void FormSigmaF::showGeometry(const GeometryTexts&) {}
+// "插入法" is drawn in the 3-D highlight colour.
+void showHighlight(QWidget* button) {
+    QPalette palette = button->palette();
+    const QColor light = button->window()->palette().color(QPalette::Active, QPalette::Light);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Button, light);
+    }
+    button->setPalette(palette);
+}
+
+} // namespace
+
+FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
+    : StepWindow(session, 5, parent), ui_(std::make_unique<Ui::FormSigmaF>()),
+      output_(session.interaction) {
+    ui_->setupUi(this);
+    applyFonts();
+    prepareWindow(this);
+    ui_->Picture1->setPixmap(ReferencePicture::toothFormFactor());
+    showAsListBox(ui_->Textbiao5);
+    showHighlight(ui_->cmdcha);
+    for (QLineEdit* box : {ui_->TextσF, ui_->TextσFX, ui_->TextΔt}) {
+        setResultState(box, ResultState::None);
+    }
+    installNumericKeyFilter(ui_->TextYF);
+    installNumericKeyFilter(ui_->Texth);
+    ui_->TextYF->setFocus();
+
+    connect(ui_->TextYF, &QLineEdit::textChanged, this, &FormSigmaF::toothFormFactorChanged);
+    connect(ui_->cmdcha, &QPushButton::clicked, this,
+            [this] { this->session().navigator.openDialog(5); });
+    connect(ui_->cmdσFX, &QPushButton::clicked, this, &FormSigmaF::checkBendingStrength);
+    connect(ui_->Texth, &QLineEdit::textChanged, this, &FormSigmaF::heatTransferChanged);
+    connect(ui_->cmdΔt, &QPushButton::clicked, this, &FormSigmaF::checkTemperatureRise);
+    connect(ui_->cmdCan, &QPushButton::clicked, this, &FormSigmaF::showParameters);
+    connect(ui_->cmdSave, &QPushButton::clicked, this, [this] { output_.save(this, listText()); });
+    connect(ui_->cmdPrint, &QPushButton::clicked, this,
+            [this] { output_.print(this, listText()); });
+    connect(ui_->cmdEnd, &QPushButton::clicked, this,
+            [this] { this->session().navigator.endApplication(this); });
+}
+
+FormSigmaF::~FormSigmaF() = default;
+
+// As on every step window, but the three small buttons are 9 pt bold.
+void FormSigmaF::applyFonts() {
+    applyWindowFonts(this);
+    for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint}) {
+        button->setFont(songFont(9, true));
+    }
+}
+
+void FormSigmaF::showGeometry(const GeometryTexts& texts) {
+    setCaption(ui_->Label6, texts.a);
+    setCaption(ui_->Label2, texts.d1);
+    setCaption(ui_->Label4, texts.da1);
+    setCaption(ui_->Label3, texts.d2);
+    setCaption(ui_->Label5, texts.da2);
+    setCaption(ui_->Label7, texts.Zv);
+    setCaption(ui_->Label8, texts.Ygamma);
+}
+
+void FormSigmaF::toothFormFactorChanged() {
+    setResultState(ui_->TextσFX, ResultState::None);
+    const ToothFormFactor factor = SetToothFormFactor(record(), toUtf8(ui_->TextYF->text()));
+    if (factor.usable && factor.stress.refusal) {
+        ask(*factor.stress.refusal);
+    }
+    if (factor.usable && !factor.stress.refusal) {
+        ui_->TextσF->setText(toQt(factor.stress.text));
+        setResultState(ui_->TextσF, ResultState::Current);
+        ui_->cmdσFX->setEnabled(true);
+    } else {
+        setResultState(ui_->TextσF, ResultState::None);
+        ui_->cmdσFX->setEnabled(false);
+    }
+    ui_->cmdEnd->setEnabled(false);
+}
+
+void FormSigmaF::checkBendingStrength() {
+    const StepOneChoices choices = session().navigator.stepOneChoices();
+    ComputeAllowableBendingStress(record(), choices.wheelMaterialIndex);
+    const BendingVerdict verdict = JudgeBendingStrength(record());
+    ask(verdict.message);
+    if (!verdict.passed) {
+        session().navigator.goBack(WayBack::BendingFailed);
+        return;
+    }
+    setResultState(ui_->TextσFX, ResultState::Current);
+    ui_->TextσFX->setText(toQt(verdict.allowableText));
+    if (choices.workingCondition == 1) {
+        openThermalBalance();
+    } else {
+        ui_->Frame3->setEnabled(false);
+        ui_->cmdCan->setEnabled(true);
+    }
+}
+
+void FormSigmaF::openThermalBalance() {
+    ui_->Frame3->setEnabled(true);
+    ui_->Texth->setEnabled(true);
+    setCaption(ui_->Label12, EstimateHousingArea(record()));
+}
+
+void FormSigmaF::heatTransferChanged() {
+    setResultState(ui_->TextΔt, ResultState::None);
+    if (SetHeatTransferCoefficient(record(), toUtf8(ui_->Texth->text()))) {
+        ui_->cmdΔt->setEnabled(true);
+    } else {
+        ui_->cmdΔt->setEnabled(false);
+        setResultState(ui_->TextΔt, ResultState::None);
+    }
+    ui_->cmdCan->setEnabled(false);
+    ui_->cmdEnd->setEnabled(false);
+}
+
+void FormSigmaF::checkTemperatureRise() {
+    if (const auto refusal = ComputeTemperatureRise(record())) {
+        ask(*refusal);
+        refuseTemperatureRise();
+        return;
+    }
+    const TemperatureJudgement judgement = JudgeTemperatureRise(record());
+    const Interaction::Answer answer = ask(judgement.message);
+    const bool accepted = judgement.verdict == TemperatureVerdict::BelowLimit ||
+                          (judgement.verdict == TemperatureVerdict::WithinLimits &&
+                           answer != Interaction::Answer::No);
+    if (accepted) {
+        acceptTemperatureRise(toQt(judgement.acceptedText));
+    } else {
+        ask(CoolingAdvice());
+        refuseTemperatureRise();
+    }
+}
+
+void FormSigmaF::acceptTemperatureRise(const QString& text) {
+    setResultState(ui_->TextΔt, ResultState::Current);
+    ui_->TextΔt->setText(text);
+    ui_->cmdCan->setEnabled(true);
+}
+
+void FormSigmaF::refuseTemperatureRise() {
+    ui_->cmdΔt->setEnabled(false);
+    ui_->TextΔt->clear();
+    setResultState(ui_->TextΔt, ResultState::None);
+    ui_->cmdCan->setEnabled(false);
+    ui_->cmdEnd->setEnabled(false);
+    activateWindow();
+    ui_->Texth->setFocus();
+    ui_->Texth->selectAll();
+}
+
+void FormSigmaF::showParameters() {
+    const bool withThermalBalance = ui_->Frame3->isEnabled();
+    ui_->cmdEnd->setEnabled(true);
+    ui_->cmdPrint->setEnabled(true);
+    ui_->cmdSave->setEnabled(true);
+    const QString previous = session().navigator.listOf(4);
+    setListText(toQt(ComposeListStep5(toUtf8(previous), record(), withThermalBalance)));
+}

@@ -1,15 +1,39 @@
 #pragma once
 
+#include "ParameterListOutput.h"
 #include "StepWindow.h"
 #include "calc/EfficiencyChecks.h"
 
-// Step 5. (Placeholder: the window's controls come with its own unit.)
+#include <memory>
+
+namespace Ui {
+class FormSigmaF;
+}
+
+// Step 5: the main geometry, the bending check of the wheel teeth, the
+// thermal balance of a closed drive, the complete parameter list, its saving
+// and printing, and the end of the run.
 class FormSigmaF : public StepWindow {
     Q_OBJECT
 
 public:
     explicit FormSigmaF(Session& session, QWidget* parent = nullptr);
+    ~FormSigmaF() override;
 
     // The seven geometry labels filled when step 4 is left.
     void showGeometry(const GeometryTexts& texts);
+
+private:
+    void applyFonts();
+    void toothFormFactorChanged(); // TextYF
+    void checkBendingStrength();   // cmdσFX
+    void openThermalBalance();
+    void heatTransferChanged();  // Texth
+    void checkTemperatureRise(); // cmdΔt
+    void acceptTemperatureRise(const QString& text);
+    void refuseTemperatureRise();
+    void showParameters(); // cmdCan
+
+    std::unique_ptr<Ui::FormSigmaF> ui_;
+    ParameterListOutput output_;
 };

@@ -12,8 +12,9 @@ void ScriptedInteraction::expectSave(const QString& path) {
     queue_.push_back({Call::Kind::Save, MessageStyle::Information, {}, Answer::Ok, path, 0});
 }
 
-void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath) {
-    queue_.push_back({Call::Kind::Print, MessageStyle::Information, {}, Answer::Ok, pdfPath, copies});
+void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath, bool choosePages) {
+    queue_.push_back({Call::Kind::Print, MessageStyle::Information, {}, Answer::Ok, pdfPath, copies,
+                      choosePages});
 }
 
 Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& message) {
@@ -47,7 +48,7 @@ QString ScriptedInteraction::saveFileName(QWidget*, const SaveRequest& request) 
 }
 
 bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
-    calls.append({Call::Kind::Print, {}, {}});
+    calls.append({Call::Kind::Print, {}, {}, static_cast<int>(printer.printRange())});
     if (queue_.empty() || queue_.front().kind != Call::Kind::Print) {
         failures << QStringLiteral("unexpected print dialog");
         return false;
@@ -56,6 +57,10 @@ bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
     queue_.pop_front();
     if (expected.copies <= 0) {
         return false;
+    }
+    if (expected.choosePages) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, 1);
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(expected.path);

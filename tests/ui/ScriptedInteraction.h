@@ -17,6 +17,7 @@ public:
         enum class Kind { Message, Save, Print } kind = Kind::Message;
         Message message;      // Kind::Message
         SaveRequest request;  // Kind::Save
+        int printRange = -1;  // Kind::Print: the printer's QPrinter::PrintRange at opening
     };
 
     // A message box with exactly this text and style, answered with `answer`.
@@ -24,7 +25,8 @@ public:
     // A save dialog answered with `path` (empty: cancelled).
     void expectSave(const QString& path);
     // A print dialog: accepted with `copies` into a PDF file, or cancelled (copies 0).
-    void expectPrint(int copies, const QString& pdfPath = {});
+    // `choosePages` answers as if the engineer had also chosen the pages 1 to 1.
+    void expectPrint(int copies, const QString& pdfPath = {}, bool choosePages = false);
 
     Answer message(QWidget* parent, const Message& message) override;
     QString saveFileName(QWidget* parent, const SaveRequest& request) override;
@@ -45,6 +47,7 @@ private:
         Answer answer;
         QString path;
         int copies;
+        bool choosePages = false;
     };
     std::deque<Expectation> queue_;
 };

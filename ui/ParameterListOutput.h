@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Interaction;
+class QPrinter;
+class QWidget;
+
+// Saving and printing the finished parameter list through the save and print
+// dialogs. Keeps what those dialogs keep for the run: the file name chosen
+// last and the printer with its settings.
+class ParameterListOutput {
+public:
+    explicit ParameterListOutput(Interaction& interaction);
+    ~ParameterListOutput();
+
+    // Asks for a file and writes the list there in GBK. Cancel does nothing;
+    // a file that cannot be written is named in a critical message and any
+    // file already there stays as it was.
+    void save(QWidget* parent, const QString& list);
+
+    // Asks for a printer and the number of copies, then prints the list that
+    // many times in one job. Cancel prints nothing.
+    void print(QWidget* parent, const QString& list);
+
+    // The name the save dialog offers next.
+    QString offeredFileName() const { return fileName_; }
+
+private:
+    Interaction& interaction_;
+    QString fileName_;
+    std::unique_ptr<QPrinter> printer_; // created at the first print
+};
