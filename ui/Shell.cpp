@@ -143,11 +143,13 @@ void Shell::nextStep(int fromStep) {
     }
 }
 
-void Shell::putFocus(StepWindow* window, const char* entryName) {
+void Shell::putFocus(StepWindow* window, const char* entryName, bool selectText) {
     if (auto* entry = window->findChild<QLineEdit*>(QString::fromUtf8(entryName))) {
         window->activateWindow();
         entry->setFocus();
-        entry->selectAll();
+        if (selectText) {
+            entry->selectAll();
+        }
     }
 }
 
@@ -172,11 +174,11 @@ void Shell::goBack(WayBack way) {
     case WayBack::DynamicFactorRefused:
         to->showButton()->setEnabled(false);
         to->nextButton()->setEnabled(false);
-        putFocus(to, "TextKv");
+        putFocus(to, "TextKv", false);
         break;
     case WayBack::EfficiencyRejected:
         to->nextButton()->setEnabled(false);
-        putFocus(to, "Textη1d");
+        putFocus(to, "Textη1d", true); // as its GotFocus does
         break;
     case WayBack::BendingFailed:
         to->nextButton()->setEnabled(false);
@@ -213,11 +215,11 @@ void Shell::closeDialog(int step) {
     if (step == 4) {
         frictionDialog_ = nullptr;
         step4_->show();
-        putFocus(step4_.get(), "Textρ1");
+        putFocus(step4_.get(), "Textρ1", false);
     } else {
         formFactorDialog_ = nullptr;
         step5_->show();
-        putFocus(step5_.get(), "TextYF");
+        putFocus(step5_.get(), "TextYF", false);
     }
 }
 

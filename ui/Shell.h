@@ -54,7 +54,7 @@ public:
 private:
     template <class Window> Window* ensureWindow(std::unique_ptr<Window>& slot);
     void replaceWindow(StepWindow* shown, StepWindow* hidden);
-    static void putFocus(StepWindow* window, const char* entryName);
+    static void putFocus(StepWindow* window, const char* entryName, bool selectText);
     void unload(QWidget* window);
 
     DesignRecord record_;
