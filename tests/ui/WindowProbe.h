@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 // Small helpers shared by the window tests.
@@ -45,4 +48,29 @@ inline QStringList tabOrder(QWidget* window, QWidget* first) {
         control = control->nextInFocusChain();
     } while (control && control != first && names.size() < 100);
     return names;
+}
+
+// Lets the checks that the windows queue on a focus change run, and the
+// focus settle after them.
+inline void settle() {
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The engineer clicks a button with the mouse (nothing happens if it is disabled).
+inline void press(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+// The engineer presses Tab in the control that has the focus.
+inline QWidget* tabOn() {
+    QWidget* from = QApplication::focusWidget();
+    if (from) {
+        QTest::keyClick(from, Qt::Key_Tab);
+    }
+    settle();
+    return QApplication::focusWidget();
 }
