@@ -212,14 +212,16 @@ void Shell::closeDialog(int step) {
     // The dialog's own button asks for this: it goes once that click is done.
     open->hide();
     open->deleteLater();
+    StepWindow* owner = step == 4 ? static_cast<StepWindow*>(step4_.get()) : step5_.get();
     if (step == 4) {
         frictionDialog_ = nullptr;
-        step4_->show();
-        putFocus(step4_.get(), "Textρ1", false);
     } else {
         formFactorDialog_ = nullptr;
-        step5_->show();
-        putFocus(step5_.get(), "TextYF", false);
+    }
+    // The focus goes to the entry that takes the value. A dialog left open
+    // while the engineer moved on to another step shows no second step window.
+    if (owner && owner->isVisible()) {
+        putFocus(owner, step == 4 ? "Textρ1" : "TextYF", false);
     }
 }
 

@@ -282,6 +282,36 @@ private slots:
         }
     }
 
+    void closingADialogLeftOpenShowsNoSecondStepWindow_data() {
+        QTest::addColumn<int>("dialogOf");
+        QTest::addColumn<int>("shownAtClose");
+        QTest::newRow("ρ′ dialog, on to step 5") << 4 << 5;
+        QTest::newRow("YF dialog, back to step 1") << 5 << 1;
+    }
+    void closingADialogLeftOpenShowsNoSecondStepWindow() {
+        QFETCH(int, dialogOf);
+        QFETCH(int, shownAtClose);
+        walkToStepFour();
+        if (dialogOf == 5) {
+            shell->nextStep(4);
+        }
+        shell->openDialog(dialogOf);
+        QPointer<QDialog> open = shell->dialog(dialogOf);
+        if (dialogOf == 4) {
+            shell->nextStep(4);
+        } else {
+            shell->goBack(WayBack::BendingFailed);
+        }
+        QVERIFY(step(shownAtClose)->isVisible());
+
+        shell->closeDialog(dialogOf);
+        QVERIFY(!shell->dialog(dialogOf));
+        QTRY_VERIFY(open.isNull());
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(step(k) && step(k)->isVisible(), k == shownAtClose);
+        }
+    }
+
     void closingAStepWindowIsIgnored() {
         QVERIFY(!step(1)->close());
         QVERIFY(step(1)->isVisible());
