@@ -1,0 +1,434 @@
+// A long random walk through the windows: random keys into the open entries,
+// random list picks, random button clicks and random answers to every box.
+// After every action nothing may have crashed, exactly one step window may be
+// shown, and every number of the design record must be finite. The seed is
+// fixed, so a failure can be replayed: it names the seed and the action.
+
+#include "WindowProbe.h"
+#include "record/RecordFields.h"
+#include "ui/Shell.h"
+#include "ui/StepWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <unistd.h>
+
+#ifndef RANDOM_WALK_ACTIONS
+#define RANDOM_WALK_ACTIONS 12000
+#endif
+
+namespace {
+
+constexpr quint32 kSeed = 20261213;
+constexpr int kActions = RANDOM_WALK_ACTIONS;
+constexpr int kLongRun = 400;
+
+// What a crash report names: the seed and the action under way.
+char crashNote[160] = "";
+struct sigaction previousSegv {};
+struct sigaction previousAbort {};
+
+void reportCrash(int signal) {
+    ssize_t ignored = write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+    (void)ignored;
+    // Hand the signal on to the handler that was there before (the test
+    // framework's or the sanitizer's): the faulting instruction runs again.
+    sigaction(SIGSEGV, &previousSegv, nullptr);
+    sigaction(SIGABRT, &previousAbort, nullptr);
+    if (signal == SIGABRT) {
+        raise(SIGABRT);
+    }
+}
+
+void watchForCrashes() {
+    struct sigaction action {};
+    action.sa_handler = reportCrash;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGSEGV, &action, &previousSegv);
+    sigaction(SIGABRT, &action, &previousAbort);
+}
+
+// Answers every box, save and print dialog at random; nothing is a failure.
+class RandomInteraction : public Interaction {
+public:
+    RandomInteraction(QRandomGenerator& random, const QString& folder)
+        : random_(random), folder_(folder) {}
+
+    int messages = 0;
+    int saves = 0;
+    int prints = 0;
+
+    Answer message(QWidget*, const Message& message) override {
+        ++messages;
+        if (message.style != MessageStyle::Question) {
+            return Answer::Ok;
+        }
+        return random_.bounded(4) != 0 ? Answer::Yes : Answer::No;
+    }
+    QString saveFileName(QWidget*, const SaveRequest&) override {
+        if (random_.bounded(3) == 0) {
+            return {};
+        }
+        ++saves;
+        return folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
+    }
+    bool print(QWidget*, QPrinter& printer, int& copies) override {
+        if (random_.bounded(4) != 0) {
+            return false;
+        }
+        ++prints;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_ + QStringLiteral("/walk.pdf"));
+        copies = 1 + static_cast<int>(random_.bounded(2));
+        return true;
+    }
+
+private:
+    QRandomGenerator& random_;
+    QString folder_;
+};
+
+// Whole values an engineer might type into each entry: they let the walk get
+// past the checks into the later windows.
+const QHash<QString, QStringList>& likelyValues() {
+    static const QHash<QString, QStringList> values{
+        {QStringLiteral("TextP1"), {QStringLiteral("5.5"), QStringLiteral("4")}},
+        {QStringLiteral("Texti"), {QStringLiteral("20"), QStringLiteral("25")}},
+        {QStringLiteral("Textn1"), {QStringLiteral("1440"), QStringLiteral("960")}},
+        {QStringLiteral("TextYear"), {QStringLiteral("10"), QStringLiteral("5")}},
+        {QStringLiteral("Texth"),
+         {QStringLiteral("8"), QStringLiteral("15"), QStringLiteral("24")}},
+        {QStringLiteral("Textz1"), {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("4")}},
+        {QStringLiteral("Textη1d"), {QStringLiteral("0.89"), QStringLiteral("0.8")}},
+        {QStringLiteral("Textη2d"), {QStringLiteral("0.99")}},
+        {QStringLiteral("Textη3d"), {QStringLiteral("0.96")}},
+        {QStringLiteral("TextKA"), {QStringLiteral("1"), QStringLiteral("1.25")}},
+        {QStringLiteral("TextKv"),
+         {QStringLiteral("1.05"), QStringLiteral("1"), QStringLiteral("1.15")}},
+        {QStringLiteral("TextKβ"), {QStringLiteral("1"), QStringLiteral("1.1")}},
+        {QStringLiteral("TextσH"),
+         {QStringLiteral("140"), QStringLiteral("130"), QStringLiteral("150")}},
+        {QStringLiteral("TextZE"), {QStringLiteral("160"), QStringLiteral("155")}},
+        {QStringLiteral("Textm3q"), {QStringLiteral("5120"), QStringLiteral("6400")}},
+        {QStringLiteral("Textq"), {QStringLiteral("10"), QStringLiteral("12.5")}},
+        {QStringLiteral("Textd1"), {QStringLiteral("80"), QStringLiteral("100")}},
+        {QStringLiteral("Textm"), {QStringLiteral("8"), QStringLiteral("6.3")}},
+        {QStringLiteral("Textρ1"), {QStringLiteral("1.176"), QStringLiteral("1.5")}},
+        {QStringLiteral("TextYF"), {QStringLiteral("1.721"), QStringLiteral("2")}},
+    };
+    return values;
+}
+const QStringList kAnyValues{QStringLiteral("1"),    QStringLiteral("2"),   QStringLiteral("5"),
+                             QStringLiteral("8"),    QStringLiteral("0.5"), QStringLiteral("42.42"),
+                             QStringLiteral("1.76"), QStringLiteral("16"),  QStringLiteral("6.17")};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    char text; // 0: no character
+};
+
+Key randomKey(QRandomGenerator& random) {
+    switch (random.bounded(12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return {static_cast<Qt::Key>(Qt::Key_0 + random.bounded(10)), Qt::NoModifier, 0};
+    case 4:
+        return {Qt::Key_Period, Qt::NoModifier, 0};
+    case 5:
+        return {static_cast<Qt::Key>(Qt::Key_A + random.bounded(26)), Qt::NoModifier, 0};
+    case 6:
+        return {Qt::Key_Backspace, Qt::NoModifier, 0};
+    case 7:
+        return {Qt::Key_Delete, Qt::NoModifier, 0};
+    case 8: {
+        const Qt::Key control[] = {Qt::Key_V, Qt::Key_X, Qt::Key_C, Qt::Key_A, Qt::Key_Z};
+        return {control[random.bounded(5)], Qt::ControlModifier, 0};
+    }
+    case 9: {
+        const Qt::Key other[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Minus, Qt::Key_Home,
+                                 Qt::Key_End,    Qt::Key_Left,  Qt::Key_Escape};
+        return {other[random.bounded(7)], Qt::NoModifier, 0};
+    }
+    case 10:
+        return {Qt::Key_Backspace, Qt::ControlModifier, 0};
+    default:
+        return {Qt::Key_Tab, Qt::NoModifier, 0};
+    }
+}
+
+} // namespace
+
+class TestRandomWalk : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QRandomGenerator random{kSeed};
+    std::unique_ptr<RandomInteraction> interaction;
+    std::unique_ptr<Shell> shell;
+    bool ended = false;
+    int action = 0;
+    std::deque<QString> recent;
+    int deepest = 0;
+    int actionsInRun = 0;
+    int actionsIn[6] = {};
+    int runs = 0;
+
+    void startShell() {
+        shell.reset();
+        settle();
+        ended = false;
+        actionsInRun = 0;
+        ++runs;
+        shell = std::make_unique<Shell>(*interaction);
+        shell->setQuit([this] { ended = true; });
+        shell->start();
+    }
+
+    // The windows the engineer can act in now: the shown step window and an open dialog.
+    QList<QWidget*> shownWindows() const {
+        QList<QWidget*> shown;
+        for (int k = 1; k <= 5; ++k) {
+            if (shell->window(k) && shell->window(k)->isVisible()) {
+                shown << shell->window(k);
+            }
+        }
+        for (int k : {4, 5}) {
+            if (shell->dialog(k) && shell->dialog(k)->isVisible()) {
+                shown << shell->dialog(k);
+            }
+        }
+        return shown;
+    }
+    template <class T> static QList<T*> usable(QWidget* window) {
+        QList<T*> found;
+        for (T* each : window->findChildren<T*>()) {
+            if (each->isEnabled() && each->isVisibleTo(window) &&
+                !each->objectName().startsWith(QLatin1String("qt_"))) {
+                found << each;
+            }
+        }
+        return found;
+    }
+    template <class T> T* pick(const QList<T*>& list) {
+        return list.isEmpty() ? nullptr : list.at(random.bounded(static_cast<int>(list.size())));
+    }
+    static QString where(const QWidget* control) {
+        return control->window()->objectName() + QLatin1Char('.') + control->objectName();
+    }
+
+    QString typeSomething(QWidget* window) {
+        QLineEdit* entry = pick(usable<QLineEdit>(window));
+        if (!entry) {
+            return {};
+        }
+        QTest::mouseClick(entry, Qt::LeftButton);
+        settle();
+        if (random.bounded(4) != 0) {
+            const QStringList values = likelyValues().value(entry->objectName(), kAnyValues);
+            const QString value = values.at(random.bounded(static_cast<int>(values.size())));
+            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(entry, value);
+            return QStringLiteral("type \"%1\" into %2").arg(value, where(entry));
+        }
+        QStringList keys;
+        const int count = 1 + static_cast<int>(random.bounded(4));
+        for (int n = 0; n < count; ++n) {
+            const Key key = randomKey(random);
+            QTest::keyClick(entry, key.key, key.modifiers);
+            keys << QKeySequence(key.key | key.modifiers).toString();
+        }
+        return QStringLiteral("keys %1 into %2").arg(keys.join(QLatin1Char(' ')), where(entry));
+    }
+
+    QString pickInAList(QWidget* window) {
+        QComboBox* list = pick(usable<QComboBox>(window));
+        if (!list) {
+            return {};
+        }
+        // Half the picks take the second item: a material that suits most designs.
+        const int position = random.bounded(2) ? std::min(1, list->count() - 1)
+                                               : static_cast<int>(random.bounded(list->count()));
+        choose(list, position);
+        return QStringLiteral("pick %1 in %2").arg(position).arg(where(list));
+    }
+
+    QString pressAButton(QWidget* window) {
+        QList<QPushButton*> buttons = usable<QPushButton>(window);
+        // "结束" starts the run afresh: offered now and then only, so walks get
+        // deep; always once a run has lasted long, so a run stuck in a step ends.
+        if (qobject_cast<StepWindow*>(window) &&
+            (actionsInRun < kLongRun && random.bounded(40) != 0)) {
+            buttons.removeIf([](const QPushButton* each) {
+                return each->objectName() == QLatin1String("cmdEnd");
+            });
+        }
+        QPushButton* button = pick(buttons);
+        if (!button) {
+            return {};
+        }
+        press(button);
+        return QStringLiteral("click %1").arg(where(button));
+    }
+
+    QString somethingElse(QWidget* window) {
+        if (QScrollBar* bar = pick(usable<QScrollBar>(window))) {
+            if (random.bounded(2)) {
+                const int value =
+                    bar->minimum() +
+                    static_cast<int>(random.bounded(bar->maximum() - bar->minimum() + 1));
+                bar->setValue(value);
+                return QStringLiteral("scroll %1 to %2").arg(where(bar)).arg(value);
+            }
+        }
+        QList<QLabel*> pictures;
+        for (QLabel* label : usable<QLabel>(window)) {
+            if (label->objectName().startsWith(QLatin1String("Picture"))) {
+                pictures << label;
+            }
+        }
+        if (QLabel* picture = pick(pictures)) {
+            QTest::mouseDClick(picture, Qt::LeftButton);
+            return QStringLiteral("double-click %1").arg(where(picture));
+        }
+        QWidget* now = tabOn();
+        return QStringLiteral("tab to %1").arg(now ? where(now) : QStringLiteral("nothing"));
+    }
+
+    // One action in a shown window; a kind of action the window does not
+    // offer now (no open entry, no list) gives way to another.
+    QString oneAction() {
+        const QList<QWidget*> shown = shownWindows();
+        if (shown.isEmpty()) {
+            return {};
+        }
+        QWidget* window = shown.at(random.bounded(static_cast<int>(shown.size())));
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const quint32 kind = random.bounded(100);
+            QString done = kind < 50   ? typeSomething(window)
+                           : kind < 60 ? pickInAList(window)
+                           : kind < 92 ? pressAButton(window)
+                                       : somethingElse(window);
+            if (!done.isEmpty()) {
+                return done;
+            }
+        }
+        return {};
+    }
+
+    // Empty when everything holds after the action.
+    QString brokenInvariant() const {
+        if (ended) {
+            return {};
+        }
+        int shownSteps = 0;
+        for (int k = 1; k <= 5; ++k) {
+            if (shell->window(k) && shell->window(k)->isVisible()) {
+                ++shownSteps;
+            }
+        }
+        if (shownSteps != 1) {
+            return QStringLiteral("%1 step windows shown").arg(shownSteps);
+        }
+        const DesignRecord& record = shell->record();
+        for (const RecordField& field : recordFields()) {
+            if (const auto* member = std::get_if<float DesignRecord::*>(&field.member)) {
+                const float value = record.**member;
+                if (!std::isfinite(value)) {
+                    return QStringLiteral("%1 = %2")
+                        .arg(QLatin1String(field.name.data(), field.name.size()))
+                        .arg(value);
+                }
+            }
+        }
+        return {};
+    }
+
+    QString failureText(const QString& problem) const {
+        QStringList lines{
+            QStringLiteral("seed %1, action %2: %3").arg(kSeed).arg(action).arg(problem),
+            QStringLiteral("the last actions:")};
+        for (const QString& each : recent) {
+            lines << QStringLiteral("  ") + each;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        interaction = std::make_unique<RandomInteraction>(random, dir.path());
+        // A paste must be refused by every entry; if it were not, this would land.
+        QGuiApplication::clipboard()->setText(QStringLiteral("987654.321e38"));
+        watchForCrashes();
+    }
+    void cleanupTestCase() {
+        shell.reset();
+        settle();
+    }
+
+    void walk() {
+        qInfo("seed %u, %d actions", kSeed, kActions);
+        startShell();
+        for (action = 0; action < kActions; ++action) {
+            std::snprintf(crashNote, sizeof crashNote, "\ncrashed in seed %u, action %d\n", kSeed,
+                          action);
+            if (ended) {
+                startShell();
+            }
+            ++actionsInRun;
+            const QString done = oneAction();
+            settle();
+            if (!done.isEmpty()) {
+                recent.push_back(QString::number(action) + QLatin1String(": ") + done);
+                if (recent.size() > 12) {
+                    recent.pop_front();
+                }
+            }
+            for (int k = 1; k <= 5 && !ended; ++k) {
+                if (shell->window(k) && shell->window(k)->isVisible()) {
+                    ++actionsIn[k];
+                }
+            }
+            for (int k = 5; k > deepest; --k) {
+                if (!ended && shell->window(k)) {
+                    deepest = k;
+                }
+            }
+            const QString problem = brokenInvariant();
+            if (!problem.isEmpty()) {
+                QFAIL(qPrintable(failureText(problem)));
+            }
+        }
+        qInfo("deepest step %d, %d runs, %d boxes, %d saves, %d prints", deepest, runs,
+              interaction->messages, interaction->saves, interaction->prints);
+        qInfo("actions in steps 1 to 5: %d %d %d %d %d", actionsIn[1], actionsIn[2], actionsIn[3],
+              actionsIn[4], actionsIn[5]);
+        // The walk is worth its time only if it reaches the later windows.
+        QVERIFY2(deepest >= 4, qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
+    }
+};
+
+QTEST_MAIN(TestRandomWalk)
+#include "tst_RandomWalk.moc"
