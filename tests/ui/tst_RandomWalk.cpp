@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -37,7 +39,7 @@
 
 namespace {
 
-constexpr quint32 kSeed = 20261213;
+constexpr quint32 kSeed = 13;
 constexpr int kActions = RANDOM_WALK_ACTIONS;
 constexpr int kLongRun = 400;
 
@@ -84,12 +86,15 @@ public:
         return random_.bounded(4) != 0 ? Answer::Yes : Answer::No;
     }
     QString saveFileName(QWidget*, const SaveRequest&) override {
+        lastSaved.clear();
         if (random_.bounded(3) == 0) {
             return {};
         }
         ++saves;
-        return folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
+        lastSaved = folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
+        return lastSaved;
     }
+    QString lastSaved; // the file the last save dialog chose; empty after a cancel
     bool print(QWidget*, QPrinter& printer, int& copies) override {
         if (random_.bounded(4) != 0) {
             return false;
@@ -192,6 +197,7 @@ private:
     std::deque<QString> recent;
     int deepest = 0;
     int actionsInRun = 0;
+    QString savedFile; // set by an action that saved the list
     int actionsIn[6] = {};
     int runs = 0;
 
@@ -288,7 +294,11 @@ private:
         if (!button) {
             return {};
         }
+        interaction->lastSaved.clear();
         press(button);
+        if (!interaction->lastSaved.isEmpty()) {
+            savedFile = interaction->lastSaved;
+        }
         return QStringLiteral("click %1").arg(where(button));
     }
 
@@ -339,6 +349,14 @@ private:
 
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
+        if (!savedFile.isEmpty()) {
+            QFile file(savedFile);
+            QStringEncoder gbk("GBK");
+            const QString list = shell->window(5) ? shell->window(5)->listText() : QString();
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != QByteArray(gbk.encode(list))) {
+                return QStringLiteral("the saved file differs from the list of step 5");
+            }
+        }
         if (ended) {
             return {};
         }
@@ -398,6 +416,7 @@ private slots:
                 startShell();
             }
             ++actionsInRun;
+            savedFile.clear();
             const QString done = oneAction();
             settle();
             if (!done.isEmpty()) {
@@ -426,7 +445,8 @@ private slots:
         qInfo("actions in steps 1 to 5: %d %d %d %d %d", actionsIn[1], actionsIn[2], actionsIn[3],
               actionsIn[4], actionsIn[5]);
         // The walk is worth its time only if it reaches the later windows.
-        QVERIFY2(deepest >= 4, qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
+        QVERIFY2(deepest == 5 && interaction->saves > 0,
+                 qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
     }
 };
 
