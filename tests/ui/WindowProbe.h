@@ -51,11 +51,13 @@ inline QStringList tabOrder(QWidget* window, QWidget* first) {
 }
 
 // Lets the checks that the windows queue on a focus change run, and the
-// focus settle after them.
+// focus settle after them; windows that asked to go (deleteLater) go, as on
+// the return to the event loop.
 inline void settle() {
     for (int round = 0; round < 4; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

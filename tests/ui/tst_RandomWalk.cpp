@@ -294,12 +294,14 @@ private:
         if (!button) {
             return {};
         }
+        // Named first: "关闭" and "结束" take the button away with their window.
+        const QString done = QStringLiteral("click %1").arg(where(button));
         interaction->lastSaved.clear();
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
             savedFile = interaction->lastSaved;
         }
-        return QStringLiteral("click %1").arg(where(button));
+        return done;
     }
 
     QString somethingElse(QWidget* window) {
