@@ -1,8 +1,9 @@
 // A long random walk through the windows: random keys into the open entries,
 // random list picks, random button clicks and random answers to every box.
 // After every action nothing may have crashed, exactly one step window may be
-// shown, and every number of the design record must be finite. The seed is
-// fixed, so a failure can be replayed: it names the seed and the action.
+// shown, every entry holds a plain decimal text and every number of the design
+// record is finite. The seed is fixed, so a failure can be replayed: it names
+// the seed and the action.
 
 #include "WindowProbe.h"
 #include "record/RecordFields.h"
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -144,6 +146,20 @@ const QHash<QString, QStringList>& likelyValues() {
 const QStringList kAnyValues{QStringLiteral("1"),    QStringLiteral("2"),   QStringLiteral("5"),
                              QStringLiteral("8"),    QStringLiteral("0.5"), QStringLiteral("42.42"),
                              QStringLiteral("1.76"), QStringLiteral("16"),  QStringLiteral("6.17")};
+
+// The entries the engineer types numbers into, in every window.
+const QStringList kTypedEntries{
+    QStringLiteral("TextP1"),   QStringLiteral("Texti"),    QStringLiteral("Textn1"),
+    QStringLiteral("TextYear"), QStringLiteral("Texth"),    QStringLiteral("Textz1"),
+    QStringLiteral("Textη1d"),  QStringLiteral("Textη2d"),  QStringLiteral("Textη3d"),
+    QStringLiteral("TextKA"),   QStringLiteral("TextKv"),   QStringLiteral("TextKβ"),
+    QStringLiteral("TextσH"),   QStringLiteral("TextZE"),   QStringLiteral("Textm3q"),
+    QStringLiteral("Textq"),    QStringLiteral("Textd1"),   QStringLiteral("Textm"),
+    QStringLiteral("Textρ1"),   QStringLiteral("TextYF"),   QStringLiteral("TextFvs"),
+    QStringLiteral("TextBvs"),  QStringLiteral("TextFρ1D"), QStringLiteral("TextFρ1F"),
+    QStringLiteral("TextBρ1D"), QStringLiteral("TextBρ1F"), QStringLiteral("TextJvs"),
+    QStringLiteral("TextFZv"),  QStringLiteral("TextBZv"),  QStringLiteral("TextFYF"),
+    QStringLiteral("TextBYF"),  QStringLiteral("TextJZv")};
 
 struct Key {
     Qt::Key key;
@@ -370,6 +386,16 @@ private:
         }
         if (shownSteps != 1) {
             return QStringLiteral("%1 step windows shown").arg(shownSteps);
+        }
+        // The key filter lets nothing but digits and one point into an entry.
+        static const QRegularExpression decimal(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+        for (QWidget* window : shownWindows()) {
+            for (const QLineEdit* entry : window->findChildren<QLineEdit*>()) {
+                if (kTypedEntries.contains(entry->objectName()) &&
+                    !decimal.match(entry->text()).hasMatch()) {
+                    return QStringLiteral("%1 holds \"%2\"").arg(where(entry), entry->text());
+                }
+            }
         }
         const DesignRecord& record = shell->record();
         for (const RecordField& field : recordFields()) {
