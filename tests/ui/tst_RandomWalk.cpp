@@ -389,7 +389,12 @@ private:
         }
         // The key filter lets nothing but digits and one point into an entry.
         static const QRegularExpression decimal(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
-        for (QWidget* window : shownWindows()) {
+        QList<QWidget*> windows{shell->dialog(4), shell->dialog(5)};
+        for (int k = 1; k <= 5; ++k) {
+            windows << shell->window(k);
+        }
+        windows.removeAll(nullptr);
+        for (QWidget* window : windows) {
             for (const QLineEdit* entry : window->findChildren<QLineEdit*>()) {
                 if (kTypedEntries.contains(entry->objectName()) &&
                     !decimal.match(entry->text()).hasMatch()) {
