@@ -35,14 +35,18 @@
 #include <memory>
 #include <unistd.h>
 
+// 12000 actions take a few seconds, under the sanitizers well under half a
+// minute; a build may ask for a longer walk with this definition.
 #ifndef RANDOM_WALK_ACTIONS
 #define RANDOM_WALK_ACTIONS 12000
 #endif
 
 namespace {
 
+// A seed whose walk reaches step 5 and saves and prints the list there.
 constexpr quint32 kSeed = 13;
 constexpr int kActions = RANDOM_WALK_ACTIONS;
+// After this many actions in one run "结束" is always among the buttons.
 constexpr int kLongRun = 400;
 
 // What a crash report names: the seed and the action under way.
