@@ -1,0 +1,7 @@
+#!/bin/sh
+# Pictures of every window for docs/screenshots, drawn offscreen:
+# tools/screenshots/take.sh [build dir]
+set -e
+build=${1:-build/dev}
+mkdir -p docs/screenshots
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/screenshots" docs/screenshots
