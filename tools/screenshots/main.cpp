@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdlib>
 #include <initializer_list>
@@ -38,10 +39,20 @@ void settle() {
     loop.exec();
 }
 
-template <class Control> Control* control(QWidget* window, const char* name) {
+template <class Control> Control* find(QWidget* window, const char* name) {
     auto* found = window->findChild<Control*>(QString::fromUtf8(name));
-    if (!found || !found->isEnabled() || !found->isVisible()) {
-        fail(QStringLiteral("%1: %2 is not open")
+    if (!found || !found->isVisible()) {
+        fail(QStringLiteral("%1: no %2 shown").arg(window->objectName(), QString::fromUtf8(name)));
+    }
+    return found;
+}
+
+// A control the engineer can reach, with the focus put into it as a click or
+// the Tab key would.
+template <class Control> Control* control(QWidget* window, const char* name) {
+    auto* found = find<Control>(window, name);
+    if (!found->isEnabled()) {
+        fail(QStringLiteral("%1: %2 is disabled")
                  .arg(window->objectName(), QString::fromUtf8(name)));
     }
     found->setFocus();
@@ -72,7 +83,7 @@ void choose(QWidget* window, const char* name, int position) {
 }
 
 void doubleClick(QWidget* window, const char* name) {
-    auto* target = window->findChild<QWidget*>(QString::fromUtf8(name));
+    auto* target = find<QWidget>(window, name);
     const QPointF inside(10, 10);
     QMouseEvent event(QEvent::MouseButtonDblClick, inside, target->mapToGlobal(inside),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -91,7 +102,7 @@ QScrollBar* listScrollBar(QWidget* window) {
 }
 
 QString resultOf(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+    return find<QLineEdit>(window, name)->text();
 }
 
 void shoot(const QDir& directory, QWidget* window, const char* file) {
@@ -168,7 +179,7 @@ int main(int argc, char* argv[]) {
                 {"Textm", QStringLiteral("8")}});
     click(step, "cmdCan");
     shoot(out, step, "step3-top.png");
-    scrollToEnd(step->findChild<QScrollBar*>(QStringLiteral("VSpic")));
+    scrollToEnd(find<QScrollBar>(step, "VSpic"));
     shoot(out, step, "step3-bottom.png");
     click(step, "cmdNext");
 
