@@ -47,16 +47,16 @@ template <class Control> Control* find(QWidget* window, const char* name) {
     return found;
 }
 
-// A control the engineer can reach, with the focus put into it as a click or
-// the Tab key would.
+// A control the engineer can reach: it takes the focus as with a click or the
+// Tab key, and keeps it once the window has checked what was left.
 template <class Control> Control* control(QWidget* window, const char* name) {
     auto* found = find<Control>(window, name);
-    if (!found->isEnabled()) {
-        fail(QStringLiteral("%1: %2 is disabled")
-                 .arg(window->objectName(), QString::fromUtf8(name)));
-    }
     found->setFocus();
     settle();
+    if (!found->isEnabled() || !found->hasFocus()) {
+        fail(QStringLiteral("%1: %2 cannot be used")
+                 .arg(window->objectName(), QString::fromUtf8(name)));
+    }
     return found;
 }
 
