@@ -277,9 +277,9 @@ private slots:
         QCOMPARE(shell->dialog(5)->objectName(), QStringLiteral("FormCha2"));
         shell->closeDialog(5);
         QVERIFY(!shell->dialog(5));
-        if (QLineEdit* formFactor = control(5, "TextYF")) {
-            QTRY_COMPARE(QApplication::focusWidget(), formFactor);
-        }
+        QLineEdit* formFactor = control(5, "TextYF");
+        QVERIFY(formFactor);
+        QTRY_COMPARE(QApplication::focusWidget(), formFactor);
     }
 
     // A dialog stays open when a check sends the engineer back; closing it
