@@ -214,13 +214,16 @@ void Shell::closeDialog(int step) {
     open->deleteLater();
     if (step == 4) {
         frictionDialog_ = nullptr;
-        step4_->show();
-        putFocus(step4_.get(), "Textρ1", false);
     } else {
         formFactorDialog_ = nullptr;
-        step5_->show();
-        putFocus(step5_.get(), "TextYF", false);
     }
+    // A check may have sent the engineer back while the dialog stayed open:
+    // the window shown then stays the only one, its focus as it was.
+    StepWindow* caller = window(step);
+    if (!caller->isVisible()) {
+        return;
+    }
+    putFocus(caller, step == 4 ? "Textρ1" : "TextYF", false);
 }
 
 void Shell::unload(QWidget* window) {

@@ -277,8 +277,39 @@ private slots:
         QCOMPARE(shell->dialog(5)->objectName(), QStringLiteral("FormCha2"));
         shell->closeDialog(5);
         QVERIFY(!shell->dialog(5));
-        if (QLineEdit* formFactor = control(5, "TextYF")) {
-            QTRY_COMPARE(QApplication::focusWidget(), formFactor);
+        QLineEdit* formFactor = control(5, "TextYF");
+        QVERIFY(formFactor);
+        QTRY_COMPARE(QApplication::focusWidget(), formFactor);
+    }
+
+    // A dialog stays open when a check sends the engineer back; closing it
+    // then leaves the engineer where the check sent them: one step window.
+    void dialogClosedAfterAWayBackShowsNoSecondStepWindow_data() {
+        QTest::addColumn<WayBack>("way");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("efficiency") << WayBack::EfficiencyRejected << 4 << 2;
+        QTest::newRow("bending") << WayBack::BendingFailed << 5 << 1;
+    }
+    void dialogClosedAfterAWayBackShowsNoSecondStepWindow() {
+        QFETCH(WayBack, way);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        walkToStepFour();
+        if (from == 5) {
+            shell->nextStep(4);
+        }
+        shell->openDialog(from);
+        QPointer<QDialog> open = shell->dialog(from);
+        shell->goBack(way);
+        QVERIFY(open && open->isVisible()); // modeless: it outlives the move
+
+        shell->closeDialog(from);
+        QVERIFY(!shell->dialog(from));
+        QTRY_VERIFY(open.isNull());
+        QVERIFY(step(to)->isVisible());
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(step(k) && step(k)->isVisible(), k == to);
         }
     }
 
