@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages
-build_preset release
+cmake --preset release >/dev/null
+cmake --build --preset release --target wormdrive minimal-window -- -j2 >/dev/null
 
 runs=${RUNS:-10}
 display=:${BENCH_DISPLAY:-97}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -24,9 +25,17 @@ measure() {
     local title=$1; shift
     local start end pid rss
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>"$runtime/stderr" &
     pid=$!
-    xdotool search --sync --onlyvisible --name "$title" >/dev/null
+    # xdotool's own --sync looks only every half second: ask every few ms.
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "$1 ended before its window showed:" >&2
+            cat "$runtime/stderr" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
     end=$(date +%s%N)
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     kill "$pid"
