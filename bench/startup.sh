@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the application against a minimal Qt Widgets window: the time
 # from launch to the first window being mapped, and the resident memory then.
-# Starts its own Xvfb; prints the medians of 10 runs after a warm-up and the
-# ratios application ÷ minimal.
+# Starts its own Xvfb; prints the medians of 10 runs after a warm-up, the two
+# programs launched in turns, and the ratios application ÷ minimal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -45,14 +45,23 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-series() {
-    local title=$1; shift
-    measure "$title" "$@" >/dev/null # warm-up
-    for _ in $(seq "$runs"); do measure "$title" "$@"; done
-}
+app_title="圆柱蜗杆传动设计计算"
+app_command=build/release/app/wormdrive
+min_title="基准窗口"
+min_command=build/release/bench/minimal-window
 
-app=$(series "圆柱蜗杆传动设计计算" build/release/app/wormdrive)
-min=$(series "基准窗口" build/release/bench/minimal-window)
+# One warm-up launch of each, then the launches taken in turns, so that a
+# change in the machine's load falls on both programs alike.
+measure "$app_title" "$app_command" >/dev/null
+measure "$min_title" "$min_command" >/dev/null
+app=""
+min=""
+for _ in $(seq "$runs"); do
+    app+="$(measure "$app_title" "$app_command")"$'\n'
+    min+="$(measure "$min_title" "$min_command")"$'\n'
+done
+app=${app%$'\n'}
+min=${min%$'\n'}
 
 app_ms=$(cut -d' ' -f1 <<<"$app" | median)
 app_kb=$(cut -d' ' -f2 <<<"$app" | median)
