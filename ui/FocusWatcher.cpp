@@ -40,18 +40,33 @@ void FocusWatcher::focusChanged(QWidget* old, QWidget* now) {
     if (busy_ || !now || now->window() != window_ || old == now) {
         return;
     }
+    // The control left is checked before the one entered gets the focus; a
+    // refused check takes the focus back, and then nothing was entered.
+    std::function<void()> leave;
+    std::function<void()> enter;
     for (const Watch& watch : watches_) {
         if (!watch.control) {
             continue;
         }
-        const bool left = watch.onLeave && old == watch.control;
-        const bool entered = !watch.onLeave && now == watch.control && old &&
-                             old->window() == window_;
-        if (left || entered) {
-            runQueued(watch.action);
-            return;
+        if (watch.onLeave && old == watch.control && !leave) {
+            leave = watch.action;
+        } else if (!watch.onLeave && now == watch.control && old && old->window() == window_ &&
+                   !enter) {
+            enter = watch.action;
         }
     }
+    if (!leave && !enter) {
+        return;
+    }
+    QPointer<QWidget> entered = now;
+    runQueued([leave, enter, entered] {
+        if (leave) {
+            leave();
+        }
+        if (enter && entered && entered->window()->focusWidget() == entered) {
+            enter();
+        }
+    });
 }
 
 void FocusWatcher::runQueued(std::function<void()> action) {
