@@ -278,6 +278,32 @@ private slots:
         QCOMPARE(record.hoursPerDay, typed.toFloat());
     }
 
+    // A click that takes the focus from refused hours does nothing else: the
+    // parameters are not shown with them.
+    void aClickLeavingRefusedHoursIsNotDone() {
+        showActive();
+        typeOperatingData();
+        choose(list("Combo1"), 1);
+        choose(list("Combo2"), 1);
+        QLineEdit* hours = control("Texth");
+        hours->setFocus();
+        QTest::keyClick(hours, '0'); // 80 hours a day
+        interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("无效的参数！"));
+        QTest::mouseClick(button("cmdCan"), Qt::LeftButton);
+        QTRY_COMPARE(interaction.calls.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), hours);
+        QCOMPARE(hours->selectedText(), QStringLiteral("80"));
+        QVERIFY(window->listText().isEmpty());
+        QVERIFY(control("Textn2")->text().isEmpty());
+        QVERIFY(!button("cmdNext")->isEnabled());
+
+        // Corrected, the same click works at once.
+        QTest::keyClicks(hours, "8");
+        QTest::mouseClick(button("cmdCan"), Qt::LeftButton);
+        QVERIFY(button("cmdNext")->isEnabled());
+        QVERIFY(window->listText().contains(QStringLiteral("·每天工作时间：8小时\r\n")));
+    }
+
     void choicesAreWhatTheListsShow() {
         choose(list("Combo3"), 1);
         choose(list("Combo4"), 1);

@@ -343,6 +343,18 @@ private slots:
         QCOMPARE(focus->selectedText(), focus->text());
     }
 
+    // "结束" pressed while KA is refused is not done: the box comes, the
+    // focus goes back to KA.
+    void aClickLeavingARefusedApplicationFactorIsNotDone() {
+        showActive();
+        retype("TextKA", "3");
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        QTest::mouseClick(button("cmdEnd"), Qt::LeftButton);
+        QTRY_COMPARE(interaction.calls.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
+        QVERIFY(navigator.moves.isEmpty());
+    }
+
     void rejectedDynamicFactorDropsTheLoadFactor() {
         showActive();
         computeLoadFactor();
