@@ -90,12 +90,13 @@ void FocusWatcher::releaseSoon() {
 }
 
 // Installed only while a refused entry is being reported: the mouse buttons
-// pressed in the window go nowhere.
+// pressed and the wheel turned in the window go nowhere.
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_) {
             return true;
         }

@@ -25,7 +25,8 @@ public:
     // When `entry` is left for another control of the window: the check runs
     // at once; a returned message is then shown and the focus goes back to the
     // entry with its whole text selected. Until then the window takes no mouse
-    // button, so the click that moved the focus away does nothing.
+    // button and no wheel, so the click or turn that moved the focus away does
+    // nothing.
     void whenLeft(QLineEdit* entry, std::function<std::optional<Message>()> check);
 
     // When `control` gets the focus from another control of the window, after
