@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Start-up of the application against a minimal Qt Widgets window: the time
 # from launch to the first window being mapped, and the resident memory then.
-# Starts its own Xvfb; prints the medians of 10 runs after a warm-up and the
-# ratios application ÷ minimal.
+# Starts its own Xvfb; prints the medians of 10 runs after a warm-up, the two
+# programs launched in turns, and the ratios application ÷ minimal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages
-build_preset release
+cmake --preset release >/dev/null
+cmake --build --preset release --target wormdrive minimal-window -- -j2 >/dev/null
 
 runs=${RUNS:-10}
 display=:${BENCH_DISPLAY:-97}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -24,9 +25,17 @@ measure() {
     local title=$1; shift
     local start end pid rss
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>"$runtime/stderr" &
     pid=$!
-    xdotool search --sync --onlyvisible --name "$title" >/dev/null
+    # xdotool's own --sync looks only every half second: ask every few ms.
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "$1 ended before its window showed:" >&2
+            cat "$runtime/stderr" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
     end=$(date +%s%N)
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     kill "$pid"
@@ -36,14 +45,23 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-series() {
-    local title=$1; shift
-    measure "$title" "$@" >/dev/null # warm-up
-    for _ in $(seq "$runs"); do measure "$title" "$@"; done
-}
+app_title="圆柱蜗杆传动设计计算"
+app_command=build/release/app/wormdrive
+min_title="基准窗口"
+min_command=build/release/bench/minimal-window
 
-app=$(series "圆柱蜗杆传动设计计算" build/release/app/wormdrive)
-min=$(series "基准窗口" build/release/bench/minimal-window)
+# One warm-up launch of each, then the launches taken in turns, so that a
+# change in the machine's load falls on both programs alike.
+measure "$app_title" "$app_command" >/dev/null
+measure "$min_title" "$min_command" >/dev/null
+app=""
+min=""
+for _ in $(seq "$runs"); do
+    app+="$(measure "$app_title" "$app_command")"$'\n'
+    min+="$(measure "$min_title" "$min_command")"$'\n'
+done
+app=${app%$'\n'}
+min=${min%$'\n'}
 
 app_ms=$(cut -d' ' -f1 <<<"$app" | median)
 app_kb=$(cut -d' ' -f2 <<<"$app" | median)

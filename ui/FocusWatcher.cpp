@@ -3,6 +3,7 @@
 #include "Interaction.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -12,18 +13,11 @@ FocusWatcher::FocusWatcher(QWidget* window, Interaction& interaction)
 }
 
 void FocusWatcher::whenLeft(QLineEdit* entry, std::function<std::optional<Message>()> check) {
-    watches_.push_back({entry, true, [this, entry, check = std::move(check)] {
-                            if (const auto message = check()) {
-                                interaction_.message(window_, *message);
-                                window_->activateWindow();
-                                entry->setFocus();
-                                entry->selectAll();
-                            }
-                        }});
+    watches_.push_back({entry, std::move(check), {}});
 }
 
 void FocusWatcher::whenEntered(QWidget* control, std::function<void()> handler) {
-    watches_.push_back({control, false, std::move(handler)});
+    watches_.push_back({control, {}, std::move(handler)});
 }
 
 void FocusWatcher::refocus(QLineEdit* entry) {
@@ -32,7 +26,7 @@ void FocusWatcher::refocus(QLineEdit* entry) {
     entry->setFocus();
     entry->selectAll();
     if (!wasBusy) {
-        QTimer::singleShot(0, this, [this] { busy_ = false; });
+        releaseSoon();
     }
 }
 
@@ -40,24 +34,75 @@ void FocusWatcher::focusChanged(QWidget* old, QWidget* now) {
     if (busy_ || !now || now->window() != window_ || old == now) {
         return;
     }
+    const Watch* left = nullptr;
+    const Watch* entered = nullptr;
     for (const Watch& watch : watches_) {
         if (!watch.control) {
             continue;
         }
-        const bool left = watch.onLeave && old == watch.control;
-        const bool entered = !watch.onLeave && now == watch.control && old &&
-                             old->window() == window_;
-        if (left || entered) {
-            runQueued(watch.action);
+        if (watch.check && old == watch.control && !left) {
+            left = &watch;
+        } else if (watch.entered && now == watch.control && old && old->window() == window_ &&
+                   !entered) {
+            entered = &watch;
+        }
+    }
+    if (!left && !entered) {
+        return;
+    }
+    busy_ = true;
+    // The control left is judged first, and at once: a mouse press that moved
+    // the focus has not reached its control yet.
+    if (left) {
+        if (const auto message = left->check()) {
+            refuseLeaving(qobject_cast<QLineEdit*>(left->control.data()), *message);
             return;
         }
     }
+    const std::function<void()> action = entered ? entered->entered : nullptr;
+    const QPointer<QWidget> target = now;
+    QTimer::singleShot(0, this, [this, action, target] {
+        if (action && target && target->window()->focusWidget() == target) {
+            action();
+        }
+        releaseSoon();
+    });
 }
 
-void FocusWatcher::runQueued(std::function<void()> action) {
-    busy_ = true;
-    QTimer::singleShot(0, this, [this, action = std::move(action)] {
-        action();
-        QTimer::singleShot(0, this, [this] { busy_ = false; });
+void FocusWatcher::refuseLeaving(QLineEdit* entry, const Message& message) {
+    qApp->installEventFilter(this);
+    const QPointer<QLineEdit> guarded = entry;
+    QTimer::singleShot(0, this, [this, guarded, message] {
+        interaction_.message(window_, message);
+        window_->activateWindow();
+        if (guarded) {
+            guarded->setFocus();
+            guarded->selectAll();
+        }
+        qApp->removeEventFilter(this);
+        releaseSoon();
     });
+}
+
+// The focus changes caused by a check and its box are over at the next turn.
+void FocusWatcher::releaseSoon() {
+    QTimer::singleShot(0, this, [this] { busy_ = false; });
+}
+
+// Installed only while a refused entry is being reported: the mouse buttons
+// pressed and the wheel turned in the window go nowhere.
+bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

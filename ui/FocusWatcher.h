@@ -13,38 +13,45 @@ class QLineEdit;
 class QWidget;
 
 // Checks that run when the focus leaves or enters a control of one window.
-// The check never runs inside the focus change itself: it is queued, so a
-// message box cannot nest, loop or blame another entry. Focus moves to another
-// window (a message box, a hidden window) are ignored.
+// No message box is shown inside the focus change itself: it is queued, so a
+// box cannot nest, loop or blame another entry. Focus moves to another window
+// (a message box, a hidden window) are ignored.
 class FocusWatcher : public QObject {
     Q_OBJECT
 
 public:
     FocusWatcher(QWidget* window, Interaction& interaction);
 
-    // When `entry` is left for another control of the window: a returned
-    // message is shown, then the focus goes back to the entry with its whole
-    // text selected.
+    // When `entry` is left for another control of the window: the check runs
+    // at once; a returned message is then shown and the focus goes back to the
+    // entry with its whole text selected. Until then the window takes no mouse
+    // button and no wheel, so the click or turn that moved the focus away does
+    // nothing.
     void whenLeft(QLineEdit* entry, std::function<std::optional<Message>()> check);
 
-    // When `control` gets the focus from another control of the window.
+    // When `control` gets the focus from another control of the window, after
+    // the check of the control left, and only if that let the focus go.
     void whenEntered(QWidget* control, std::function<void()> handler);
 
     // Puts the focus on `entry` and selects its whole text, without raising
     // the checks of this watcher.
     void refocus(QLineEdit* entry);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void focusChanged(QWidget* old, QWidget* now);
-    void runQueued(std::function<void()> action);
+    void refuseLeaving(QLineEdit* entry, const Message& message);
+    void releaseSoon();
 
     QWidget* window_;
     Interaction& interaction_;
     bool busy_ = false;
     struct Watch {
         QPointer<QWidget> control;
-        bool onLeave;
-        std::function<void()> action;
+        std::function<std::optional<Message>()> check; // when left
+        std::function<void()> entered;                 // when entered
     };
     std::vector<Watch> watches_;
 };

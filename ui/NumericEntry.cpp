@@ -1,9 +1,10 @@
 #include "NumericEntry.h"
 
-#include "record/NumericKeyFilter.h"
 #include "Text.h"
+#include "record/NumericKeyFilter.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <optional>
@@ -44,11 +45,27 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* entry = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
-            auto* entry = static_cast<QLineEdit*>(watched);
             if (const auto code = typedCharacter(*static_cast<QKeyEvent*>(event))) {
                 const KeyVerdict verdict = FilterNumericKey(toUtf8(entry->text()), *code);
                 entry->setReadOnly(verdict == KeyVerdict::Refuse);
+            }
+        } else if (event->type() == QEvent::InputMethod) {
+            // Characters composed by an input method are typed characters too:
+            // all of them in turn pass the rule, or none goes in.
+            const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+            if (!committed.isEmpty()) {
+                QString text = entry->text();
+                bool accepted = true;
+                for (const QChar character : committed) {
+                    accepted = accepted && FilterNumericKey(toUtf8(text), character.unicode()) ==
+                                               KeyVerdict::Accept;
+                    text += character;
+                }
+                entry->setReadOnly(!accepted);
+                // The line edit takes a composed text even when read-only.
+                return !accepted;
             }
         }
         return false;

@@ -43,4 +43,6 @@ void ParameterListOutput::print(QWidget* parent, const QString& list) {
         return;
     }
     printParameterList(*printer_, list, copies);
+    // The list is printed copy by copy; the next dialog offers the copies chosen last.
+    printer_->setCopyCount(copies);
 }

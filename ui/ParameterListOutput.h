@@ -9,7 +9,7 @@ class QWidget;
 
 // Saving and printing the finished parameter list through the save and print
 // dialogs. Keeps what those dialogs keep for the run: the file name chosen
-// last and the printer with its settings.
+// last and the printer with its settings, the copies chosen last included.
 class ParameterListOutput {
 public:
     explicit ParameterListOutput(Interaction& interaction);

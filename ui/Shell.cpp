@@ -212,17 +212,18 @@ void Shell::closeDialog(int step) {
     // The dialog's own button asks for this: it goes once that click is done.
     open->hide();
     open->deleteLater();
-    StepWindow* owner = step == 4 ? static_cast<StepWindow*>(step4_.get()) : step5_.get();
     if (step == 4) {
         frictionDialog_ = nullptr;
     } else {
         formFactorDialog_ = nullptr;
     }
-    // The focus goes to the entry that takes the value. A dialog left open
-    // while the engineer moved on to another step shows no second step window.
-    if (owner && owner->isVisible()) {
-        putFocus(owner, step == 4 ? "Textρ1" : "TextYF", false);
+    // A check may have sent the engineer back while the dialog stayed open:
+    // the window shown then stays the only one, its focus as it was.
+    StepWindow* caller = window(step);
+    if (!caller->isVisible()) {
+        return;
     }
+    putFocus(caller, step == 4 ? "Textρ1" : "TextYF", false);
 }
 
 void Shell::unload(QWidget* window) {

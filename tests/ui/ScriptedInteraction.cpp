@@ -13,7 +13,12 @@ void ScriptedInteraction::expectSave(const QString& path) {
 }
 
 void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath, bool choosePages) {
-    queue_.push_back({Call::Kind::Print, MessageStyle::Information, {}, Answer::Ok, pdfPath, copies,
+    queue_.push_back({Call::Kind::Print,
+                      MessageStyle::Information,
+                      {},
+                      Answer::Ok,
+                      pdfPath,
+                      copies,
                       choosePages});
 }
 
@@ -27,7 +32,8 @@ Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& messag
     const Expectation expected = queue_.front();
     queue_.pop_front();
     if (expected.text != text || expected.style != message.style) {
-        failures << QStringLiteral("message box differs:\n  expected %1 (style %2)\n  actual   %3 (style %4)")
+        failures << QStringLiteral(
+                        "message box differs:\n  expected %1 (style %2)\n  actual   %3 (style %4)")
                         .arg(expected.text)
                         .arg(static_cast<int>(expected.style))
                         .arg(text)
@@ -48,7 +54,8 @@ QString ScriptedInteraction::saveFileName(QWidget*, const SaveRequest& request) 
 }
 
 bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
-    calls.append({Call::Kind::Print, {}, {}, static_cast<int>(printer.printRange())});
+    calls.append(
+        {Call::Kind::Print, {}, {}, static_cast<int>(printer.printRange()), printer.copyCount()});
     if (queue_.empty() || queue_.front().kind != Call::Kind::Print) {
         failures << QStringLiteral("unexpected print dialog");
         return false;
@@ -64,6 +71,7 @@ bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(expected.path);
+    printer.setCopyCount(expected.copies);
     copies = expected.copies;
     return true;
 }

@@ -15,9 +15,10 @@ class ScriptedInteraction : public Interaction {
 public:
     struct Call {
         enum class Kind { Message, Save, Print } kind = Kind::Message;
-        Message message;      // Kind::Message
-        SaveRequest request;  // Kind::Save
-        int printRange = -1;  // Kind::Print: the printer's QPrinter::PrintRange at opening
+        Message message;     // Kind::Message
+        SaveRequest request; // Kind::Save
+        int printRange = -1; // Kind::Print: the printer's QPrinter::PrintRange at opening
+        int copies = -1;     // Kind::Print: the copies the dialog offers at opening
     };
 
     // A message box with exactly this text and style, answered with `answer`.
@@ -25,6 +26,7 @@ public:
     // A save dialog answered with `path` (empty: cancelled).
     void expectSave(const QString& path);
     // A print dialog: accepted with `copies` into a PDF file, or cancelled (copies 0).
+    // Like the real dialog, an accepted one leaves the copies on the printer.
     // `choosePages` answers as if the engineer had also chosen the pages 1 to 1.
     void expectPrint(int copies, const QString& pdfPath = {}, bool choosePages = false);
 
@@ -55,6 +57,6 @@ private:
 // Checks in a test's cleanup() that the seam saw exactly what was scripted.
 #define VERIFY_INTERACTION_DONE(interaction)                                                       \
     do {                                                                                           \
-        const QStringList problems = (interaction).verifyDone();                                  \
+        const QStringList problems = (interaction).verifyDone();                                   \
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));                \
     } while (false)

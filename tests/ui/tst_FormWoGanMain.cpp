@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 class TestFormWoGanMain : public QObject {
@@ -276,6 +277,51 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), list("Combo3"));
         }
         QCOMPARE(record.hoursPerDay, typed.toFloat());
+    }
+
+    // A click that takes the focus from refused hours does nothing else: the
+    // parameters are not shown with them.
+    void aClickLeavingRefusedHoursIsNotDone() {
+        showActive();
+        typeOperatingData();
+        choose(list("Combo1"), 1);
+        choose(list("Combo2"), 1);
+        QLineEdit* hours = control("Texth");
+        hours->setFocus();
+        QTest::keyClick(hours, '0'); // 80 hours a day
+        interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("无效的参数！"));
+        QTest::mouseClick(button("cmdCan"), Qt::LeftButton);
+        QTRY_COMPARE(interaction.calls.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), hours);
+        QCOMPARE(hours->selectedText(), QStringLiteral("80"));
+        QVERIFY(window->listText().isEmpty());
+        QVERIFY(control("Textn2")->text().isEmpty());
+        QVERIFY(!button("cmdNext")->isEnabled());
+
+        // Corrected, the same click works at once.
+        QTest::keyClicks(hours, "8");
+        QTest::mouseClick(button("cmdCan"), Qt::LeftButton);
+        QVERIFY(button("cmdNext")->isEnabled());
+        QVERIFY(window->listText().contains(QStringLiteral("·每天工作时间：8小时\r\n")));
+    }
+
+    // The mouse wheel over a list takes the focus to it before it turns the
+    // list: away from refused hours it turns nothing.
+    void aWheelLeavingRefusedHoursTurnsNoList() {
+        showActive();
+        QLineEdit* hours = control("Texth");
+        hours->setFocus();
+        QTest::keyClicks(hours, "30");
+        interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("无效的参数！"));
+        QComboBox* load = list("Combo4");
+        load->setFocus(Qt::MouseFocusReason); // as the wheel gives it
+        const QPointF inside = load->rect().center();
+        QWheelEvent turn(inside, load->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(load, &turn);
+        QCOMPARE(load->currentIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), hours);
+        QCOMPARE(hours->selectedText(), QStringLiteral("30"));
     }
 
     void choicesAreWhatTheListsShow() {

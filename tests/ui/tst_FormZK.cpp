@@ -319,6 +319,42 @@ private slots:
         }
     }
 
+    // Leaving KA for an efficiency box runs both: the check of KA, and the
+    // selection of the box entered only when KA was accepted.
+    void leavingApplicationFactorForAnEfficiencyBoxIsChecked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("accepted") << "1.25" << false;
+    }
+    void leavingApplicationFactorForAnEfficiencyBoxIsChecked() {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        showActive();
+        retype("TextKA", typed);
+        if (refused) {
+            interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        }
+        QTest::mouseClick(entry("Textη2d"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(interaction.calls.size(), refused ? 1 : 0);
+        QLineEdit* focus = refused ? entry("TextKA") : entry("Textη2d");
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(focus->selectedText(), focus->text());
+    }
+
+    // "结束" pressed while KA is refused is not done: the box comes, the
+    // focus goes back to KA.
+    void aClickLeavingARefusedApplicationFactorIsNotDone() {
+        showActive();
+        retype("TextKA", "3");
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        QTest::mouseClick(button("cmdEnd"), Qt::LeftButton);
+        QTRY_COMPARE(interaction.calls.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
+        QVERIFY(navigator.moves.isEmpty());
+    }
+
     void rejectedDynamicFactorDropsTheLoadFactor() {
         showActive();
         computeLoadFactor();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -107,6 +108,49 @@ private slots:
         QFETCH(QString, text);
         play(script);
         QCOMPARE(entry->text(), text);
+    }
+
+    // A character composed by an input method is typed too: the same rule
+    // holds for it, and a refused one leaves Delete blocked as a key would.
+    void composedCharactersFollowTheRule_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a digit") << "1"
+                                 << "2"
+                                 << "12";
+        QTest::newRow("a point") << "1"
+                                 << "."
+                                 << "1.";
+        QTest::newRow("a Chinese character") << "1"
+                                             << "啊"
+                                             << "1";
+        QTest::newRow("a full-width digit") << "1"
+                                            << "１"
+                                            << "1";
+        QTest::newRow("a point into an empty entry") << ""
+                                                     << "."
+                                                     << "";
+        QTest::newRow("several digits") << "1"
+                                        << "23"
+                                        << "123";
+        QTest::newRow("digits and a letter") << "1"
+                                             << "2a"
+                                             << "1";
+    }
+    void composedCharactersFollowTheRule() {
+        QFETCH(QString, before);
+        QFETCH(QString, committed);
+        QFETCH(QString, text);
+        play(before);
+        QInputMethodEvent composed;
+        composed.setCommitString(committed);
+        QApplication::sendEvent(entry, &composed);
+        QCOMPARE(entry->text(), text);
+        if (text == before) {
+            play("[Home][Del]");
+            QCOMPARE(entry->text(), before);
+        }
     }
 
     void pasteIsRefusedWhileCopyWorks() {

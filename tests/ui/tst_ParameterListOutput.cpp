@@ -161,6 +161,21 @@ private slots:
         QCOMPARE(interaction.calls.at(2).printRange, int(QPrinter::AllPages));
     }
 
+    void printDialogOffersTheCopiesChosenLast() {
+        ParameterListOutput output(interaction);
+        const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
+        interaction.expectPrint(2, pdf);
+        interaction.expectPrint(0, pdf); // cancelled: the copies stay
+        interaction.expectPrint(1, pdf);
+        output.print(&window, kList);
+        output.print(&window, kList);
+        output.print(&window, kList);
+        QCOMPARE(interaction.calls.size(), 3);
+        QCOMPARE(interaction.calls.at(0).copies, 1);
+        QCOMPARE(interaction.calls.at(1).copies, 2);
+        QCOMPARE(interaction.calls.at(2).copies, 2);
+    }
+
     void cancelledPrintPrintsNothing() {
         ParameterListOutput output(interaction);
         const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));

@@ -277,38 +277,55 @@ private slots:
         QCOMPARE(shell->dialog(5)->objectName(), QStringLiteral("FormCha2"));
         shell->closeDialog(5);
         QVERIFY(!shell->dialog(5));
-        if (QLineEdit* formFactor = control(5, "TextYF")) {
-            QTRY_COMPARE(QApplication::focusWidget(), formFactor);
-        }
+        QLineEdit* formFactor = control(5, "TextYF");
+        QVERIFY(formFactor);
+        QTRY_COMPARE(QApplication::focusWidget(), formFactor);
     }
 
-    void closingADialogLeftOpenShowsNoSecondStepWindow_data() {
-        QTest::addColumn<int>("dialogOf");
-        QTest::addColumn<int>("shownAtClose");
-        QTest::newRow("ρ′ dialog, on to step 5") << 4 << 5;
-        QTest::newRow("YF dialog, back to step 1") << 5 << 1;
+    // A dialog stays open when a check sends the engineer back; closing it
+    // then leaves the engineer where the check sent them: one step window.
+    void dialogClosedAfterAWayBackShowsNoSecondStepWindow_data() {
+        QTest::addColumn<WayBack>("way");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("efficiency") << WayBack::EfficiencyRejected << 4 << 2;
+        QTest::newRow("bending") << WayBack::BendingFailed << 5 << 1;
     }
-    void closingADialogLeftOpenShowsNoSecondStepWindow() {
-        QFETCH(int, dialogOf);
-        QFETCH(int, shownAtClose);
+    void dialogClosedAfterAWayBackShowsNoSecondStepWindow() {
+        QFETCH(WayBack, way);
+        QFETCH(int, from);
+        QFETCH(int, to);
         walkToStepFour();
-        if (dialogOf == 5) {
+        if (from == 5) {
             shell->nextStep(4);
         }
-        shell->openDialog(dialogOf);
-        QPointer<QDialog> open = shell->dialog(dialogOf);
-        if (dialogOf == 4) {
-            shell->nextStep(4);
-        } else {
-            shell->goBack(WayBack::BendingFailed);
-        }
-        QVERIFY(step(shownAtClose)->isVisible());
+        shell->openDialog(from);
+        QPointer<QDialog> open = shell->dialog(from);
+        shell->goBack(way);
+        QVERIFY(open && open->isVisible()); // modeless: it outlives the move
 
-        shell->closeDialog(dialogOf);
-        QVERIFY(!shell->dialog(dialogOf));
+        shell->closeDialog(from);
+        QVERIFY(!shell->dialog(from));
+        QTRY_VERIFY(open.isNull());
+        QVERIFY(step(to)->isVisible());
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(step(k) && step(k)->isVisible(), k == to);
+        }
+    }
+
+    // The same when the engineer goes on to step 5 with the ρ′ dialog open.
+    void dialogClosedAfterGoingOnShowsNoSecondStepWindow() {
+        walkToStepFour();
+        shell->openDialog(4);
+        QPointer<QDialog> open = shell->dialog(4);
+        shell->nextStep(4);
+        QVERIFY(open && open->isVisible());
+
+        shell->closeDialog(4);
+        QVERIFY(!shell->dialog(4));
         QTRY_VERIFY(open.isNull());
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(step(k) && step(k)->isVisible(), k == shownAtClose);
+            QCOMPARE(step(k) && step(k)->isVisible(), k == 5);
         }
     }
 

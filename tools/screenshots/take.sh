@@ -1,0 +1,8 @@
+#!/bin/sh
+# Pictures of every window for docs/screenshots, drawn offscreen from a walk
+# through a sample design (build first: cmake --build --preset dev --target screenshots):
+# tools/screenshots/take.sh [build dir]
+set -e
+build=${1:-build/dev}
+mkdir -p docs/screenshots
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/screenshots" docs/screenshots
