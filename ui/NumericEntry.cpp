@@ -45,7 +45,15 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* entry = static_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod) {
+            return false;
+        }
+        // Events also come while the entry is being destroyed, when it is a
+        // line edit no more: then there is nothing to filter.
+        auto* entry = qobject_cast<QLineEdit*>(watched);
+        if (!entry) {
+            return false;
+        }
         if (event->type() == QEvent::KeyPress) {
             if (const auto code = typedCharacter(*static_cast<QKeyEvent*>(event))) {
                 const KeyVerdict verdict = FilterNumericKey(toUtf8(entry->text()), *code);
