@@ -8,7 +8,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    registerSongFontSubstitutes();
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
 

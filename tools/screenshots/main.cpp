@@ -132,7 +132,6 @@ QString interpolate(Shell& shell, int step, Entries rows, const char* result, co
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    registerSongFontSubstitutes();
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));

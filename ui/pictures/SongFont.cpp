@@ -10,6 +10,9 @@ void registerSongFontSubstitutes() {
 }
 
 QFont songFont(qreal pointSize, bool bold) {
+    // Whoever asks for the face first gets its stand-ins registered.
+    static const bool registered = (registerSongFontSubstitutes(), true);
+    Q_UNUSED(registered);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -6,5 +6,5 @@
 // installed, a Song/Ming face of the system stands in for it.
 void registerSongFontSubstitutes();
 
-// "宋体" at the given size.
+// "宋体" at the given size (registering the stand-ins on first use).
 QFont songFont(qreal pointSize, bool bold = false);
