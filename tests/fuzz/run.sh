@@ -5,6 +5,8 @@
 #   tests/fuzz/run.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/setup.sh
+ensure_packages clang-14 libclang-rt-14-dev
 seconds=${1:-60}
 
 cmake --preset fuzz >/dev/null
