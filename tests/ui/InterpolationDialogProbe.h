@@ -1,6 +1,9 @@
 #pragma once
 
+#include "RecordingNavigator.h"
+#include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "ui/Session.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -8,8 +11,38 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 
-// Checks shared by the tests of the two interpolation dialogs.
+// The fixture and checks shared by the tests of the two interpolation dialogs.
+
+// What each test of a dialog works on: its own session, the scripted boxes and the recorded
+// moves, and the dialog, shown by openDialog() with nothing scripted or moved yet.
+template <class Dialog> class InterpolationDialogFixture {
+protected:
+    void openDialog() {
+        interaction.reset();
+        navigator = {};
+        session = std::make_unique<Session>(Session{record, interaction, navigator});
+        dialog = std::make_unique<Dialog>(*session);
+        dialog->show();
+    }
+    void closeDialog() {
+        dialog.reset();
+        VERIFY_INTERACTION_DONE(interaction);
+    }
+
+    // The dialog's controls, and the engineer typing into an entry.
+    QLineEdit* entry(const QString& name) { return namedChild<QLineEdit>(dialog.get(), name); }
+    QPushButton* button(const char* name) { return dialog->template findChild<QPushButton*>(name); }
+    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, dialog.get()); }
+    void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
+
+    DesignRecord record;
+    ScriptedInteraction interaction;
+    RecordingNavigator navigator;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Dialog> dialog;
+};
 
 // The dialog as it opens: the row entries open and empty; the abscissa and the result closed,
 // grey and empty; "计算" closed, "结束" open and "清除" as given.

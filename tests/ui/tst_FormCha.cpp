@@ -1,6 +1,4 @@
 #include "InterpolationDialogProbe.h"
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
 #include "ui/FormCha.h"
 
 #include <QLineEdit>
@@ -12,12 +10,12 @@ const QStringList kRowEntries = {"TextFvs",  "TextBvs",  "TextFρ1D",
                                  "TextFρ1F", "TextBρ1D", "TextBρ1F"};
 } // namespace
 
-class TestFormCha : public QObject {
+class TestFormCha : public QObject, private InterpolationDialogFixture<FormCha> {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { openDialog(); }
+    void cleanup() { closeDialog(); }
 
     void opensWithOnlyTheRowsAndClose();
     void rowsOtherThanTheLastOpenNothing();
@@ -32,39 +30,16 @@ private slots:
     void layout();
 
 private:
-    QLineEdit* entry(const QString& name) { return namedChild<QLineEdit>(dialog.get(), name); }
-    QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
-    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, dialog.get()); }
     // The dialog as it opens: rows open, abscissa, "计算" and "清除" closed, nothing typed.
     void verifyOpeningState(bool clearEnabled) {
         verifyInterpolationOpening(dialog.get(), kRowEntries, "TextJvs", "TextJρ1", clearEnabled);
     }
-    void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
     void typeRows(const QStringList& values) {
         for (int i = 0; i < kRowEntries.size(); ++i) {
             type(kRowEntries[i], values[i]);
         }
     }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<FormCha> dialog;
 };
-
-void TestFormCha::init() {
-    interaction.reset();
-    navigator = {};
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
-    dialog = std::make_unique<FormCha>(*session);
-    dialog->show();
-}
-
-void TestFormCha::cleanup() {
-    dialog.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestFormCha::opensWithOnlyTheRowsAndClose() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("插入法计算中间值"));

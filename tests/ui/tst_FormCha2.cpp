@@ -1,6 +1,4 @@
 #include "InterpolationDialogProbe.h"
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
 #include "ui/FormCha2.h"
 
 #include <QLineEdit>
@@ -11,12 +9,12 @@ namespace {
 const QStringList kRowEntries = {"TextFZv", "TextBZv", "TextFYF", "TextBYF"};
 } // namespace
 
-class TestFormCha2 : public QObject {
+class TestFormCha2 : public QObject, private InterpolationDialogFixture<FormCha2> {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { openDialog(); }
+    void cleanup() { closeDialog(); }
 
     void opensWithOnlyTheRowsAndClose();
     void stateTable();
@@ -29,13 +27,9 @@ private slots:
     void layout();
 
 private:
-    QLineEdit* entry(const QString& name) { return namedChild<QLineEdit>(dialog.get(), name); }
-    QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
-    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, dialog.get()); }
     void verifyOpeningState(bool clearEnabled) {
         verifyInterpolationOpening(dialog.get(), kRowEntries, "TextJZv", "TextJYF", clearEnabled);
     }
-    void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
     // Zv1, Zv2, YF1, YF2 and the computed Zv.
     void typeAll(const QStringList& values) {
         for (int i = 0; i < kRowEntries.size(); ++i) {
@@ -43,26 +37,7 @@ private:
         }
         type("TextJZv", values[4]);
     }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<FormCha2> dialog;
 };
-
-void TestFormCha2::init() {
-    interaction.reset();
-    navigator = {};
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
-    dialog = std::make_unique<FormCha2>(*session);
-    dialog->show();
-}
-
-void TestFormCha2::cleanup() {
-    dialog.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestFormCha2::opensWithOnlyTheRowsAndClose() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("插入法计算中间值"));
