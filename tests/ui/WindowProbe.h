@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRect>
@@ -10,6 +11,15 @@
 #include <QWidget>
 
 // Small helpers shared by the window tests.
+
+// The control of that name on a window; a test without it cannot go on.
+template <class T> T* namedChild(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
 
 // The engineer picks an item of a list (the same item again counts too).
 inline void choose(QComboBox* list, int position) {
@@ -28,11 +38,62 @@ inline QColor windowBackground(const QWidget* window) {
 inline QColor buttonFace(const QWidget* window) {
     return window->palette().color(QPalette::Active, QPalette::Button);
 }
+// Whether a box would show the window's white when closed.
+inline bool closedShowsWhite(const QLineEdit* box, const QWidget* window) {
+    return box->palette().color(QPalette::Disabled, QPalette::Base) ==
+           window->palette().color(QPalette::Active, QPalette::Base);
+}
 
 // A position and size in twips as the window shows it in pixels (15 twips a pixel).
 inline QRect fromTwips(int left, int top, int width, int height) {
     const auto px = [](int twips) { return (twips * 2 + 15) / 30; };
     return {px(left), px(top), px(width), px(height)};
+}
+
+// A table of controls with their place and size, and for an entry its longest text (-1: none
+// checked); the check of one row on the window.
+inline void placeSizeAndLengthColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("maxLength");
+}
+inline void verifyPlaceSizeAndLength(const QWidget* window) {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, maxLength);
+    const auto* found = window->findChild<QWidget*>(name);
+    QVERIFY(found);
+    QCOMPARE(found->geometry(), geometry);
+    if (maxLength > 0) {
+        QCOMPARE(qobject_cast<const QLineEdit*>(found)->maxLength(), maxLength);
+    }
+}
+
+// A table of controls with the size and weight of their Song face; the check of one row.
+inline void songFaceColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+}
+inline void verifySongFace(const QWidget* window) {
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    const auto* control = window->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+}
+
+// The controls the focus moves to on that many presses of Tab, from the one that has it.
+inline QStringList walkByTab(qsizetype presses) {
+    QStringList walked;
+    for (qsizetype i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    return walked;
 }
 
 // The controls that take the focus by Tab, in the order the Tab key visits them.

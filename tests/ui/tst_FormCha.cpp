@@ -1,5 +1,4 @@
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "InterpolationDialogProbe.h"
 #include "ui/FormCha.h"
 
 #include <QLineEdit>
@@ -11,12 +10,12 @@ const QStringList kRowEntries = {"TextFvs",  "TextBvs",  "TextFρ1D",
                                  "TextFρ1F", "TextBρ1D", "TextBρ1F"};
 } // namespace
 
-class TestFormCha : public QObject {
+class TestFormCha : public QObject, private InterpolationDialogFixture<FormCha> {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { openDialog(); }
+    void cleanup() { closeDialog(); }
 
     void opensWithOnlyTheRowsAndClose();
     void rowsOtherThanTheLastOpenNothing();
@@ -31,60 +30,16 @@ private slots:
     void layout();
 
 private:
-    QLineEdit* entry(const QString& name) {
-        auto* found = dialog->findChild<QLineEdit*>(name);
-        if (!found) {
-            qFatal("no entry %s", qPrintable(name));
-        }
-        return found;
-    }
-    QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
-    bool isWhite(QLineEdit* box) {
-        return box->palette().color(QPalette::Disabled, QPalette::Base) ==
-               dialog->palette().color(QPalette::Active, QPalette::Base);
-    }
     // The dialog as it opens: rows open, abscissa, "计算" and "清除" closed, nothing typed.
     void verifyOpeningState(bool clearEnabled) {
-        for (const QString& name : kRowEntries) {
-            QVERIFY2(entry(name)->isEnabled(), qPrintable(name));
-            QCOMPARE(entry(name)->text(), QString());
-        }
-        QVERIFY(!entry("TextJvs")->isEnabled());
-        QVERIFY(!isWhite(entry("TextJvs")));
-        QCOMPARE(entry("TextJvs")->text(), QString());
-        QVERIFY(!entry("TextJρ1")->isEnabled());
-        QVERIFY(!isWhite(entry("TextJρ1")));
-        QCOMPARE(entry("TextJρ1")->text(), QString());
-        QVERIFY(!button("cmdJS")->isEnabled());
-        QCOMPARE(button("cmdCle")->isEnabled(), clearEnabled);
-        QVERIFY(button("cmdEnd")->isEnabled());
+        verifyInterpolationOpening(dialog.get(), kRowEntries, "TextJvs", "TextJρ1", clearEnabled);
     }
-    void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
     void typeRows(const QStringList& values) {
         for (int i = 0; i < kRowEntries.size(); ++i) {
             type(kRowEntries[i], values[i]);
         }
     }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<FormCha> dialog;
 };
-
-void TestFormCha::init() {
-    interaction.reset();
-    navigator = {};
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
-    dialog = std::make_unique<FormCha>(*session);
-    dialog->show();
-}
-
-void TestFormCha::cleanup() {
-    dialog.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestFormCha::opensWithOnlyTheRowsAndClose() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("插入法计算中间值"));
@@ -216,14 +171,7 @@ void TestFormCha::layout() {
     const QList<QPair<QString, int>> lengths = {{"TextFvs", 4},  {"TextBvs", 4},  {"TextFρ1D", 2},
                                                 {"TextFρ1F", 2}, {"TextBρ1D", 2}, {"TextBρ1F", 2},
                                                 {"TextJvs", 6}};
-    for (const auto& [name, length] : lengths) {
-        QCOMPARE(entry(name)->maxLength(), length);
-    }
-    for (const auto& [name, length] : lengths) {
-        entry(name)->setEnabled(true);
-        QTest::keyClicks(entry(name), "a"); // refused by the numeric rule
-        QCOMPARE(entry(name)->text(), QString());
-    }
+    verifyLengthsAndNumericRule(dialog.get(), lengths);
     entry(lengths.last().first)->setEnabled(false);
     QCOMPARE(entry("TextJρ1")->focusPolicy(), Qt::NoFocus);
     // The tab stops, with every control open.
@@ -235,12 +183,7 @@ void TestFormCha::layout() {
     const QStringList expected = {"TextBvs", "TextFρ1D", "TextFρ1F", "TextBρ1D", "TextBρ1F",
                                   "TextJvs", "cmdJS",    "cmdEnd",   "cmdCle",   "TextFvs"};
     entry("TextFvs")->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, expected);
+    QCOMPARE(walkByTab(expected.size()), expected);
 }
 
 QTEST_MAIN(TestFormCha)

@@ -1,5 +1,4 @@
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "InterpolationDialogProbe.h"
 #include "ui/FormCha2.h"
 
 #include <QLineEdit>
@@ -10,12 +9,12 @@ namespace {
 const QStringList kRowEntries = {"TextFZv", "TextBZv", "TextFYF", "TextBYF"};
 } // namespace
 
-class TestFormCha2 : public QObject {
+class TestFormCha2 : public QObject, private InterpolationDialogFixture<FormCha2> {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { openDialog(); }
+    void cleanup() { closeDialog(); }
 
     void opensWithOnlyTheRowsAndClose();
     void stateTable();
@@ -28,34 +27,9 @@ private slots:
     void layout();
 
 private:
-    QLineEdit* entry(const QString& name) {
-        auto* found = dialog->findChild<QLineEdit*>(name);
-        if (!found) {
-            qFatal("no entry %s", qPrintable(name));
-        }
-        return found;
-    }
-    QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
-    bool isWhite(QLineEdit* box) {
-        return box->palette().color(QPalette::Disabled, QPalette::Base) ==
-               dialog->palette().color(QPalette::Active, QPalette::Base);
-    }
     void verifyOpeningState(bool clearEnabled) {
-        for (const QString& name : kRowEntries) {
-            QVERIFY2(entry(name)->isEnabled(), qPrintable(name));
-            QCOMPARE(entry(name)->text(), QString());
-        }
-        QVERIFY(!entry("TextJZv")->isEnabled());
-        QVERIFY(!isWhite(entry("TextJZv")));
-        QCOMPARE(entry("TextJZv")->text(), QString());
-        QVERIFY(!entry("TextJYF")->isEnabled());
-        QVERIFY(!isWhite(entry("TextJYF")));
-        QCOMPARE(entry("TextJYF")->text(), QString());
-        QVERIFY(!button("cmdJS")->isEnabled());
-        QCOMPARE(button("cmdCle")->isEnabled(), clearEnabled);
-        QVERIFY(button("cmdEnd")->isEnabled());
+        verifyInterpolationOpening(dialog.get(), kRowEntries, "TextJZv", "TextJYF", clearEnabled);
     }
-    void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
     // Zv1, Zv2, YF1, YF2 and the computed Zv.
     void typeAll(const QStringList& values) {
         for (int i = 0; i < kRowEntries.size(); ++i) {
@@ -63,26 +37,7 @@ private:
         }
         type("TextJZv", values[4]);
     }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<FormCha2> dialog;
 };
-
-void TestFormCha2::init() {
-    interaction.reset();
-    navigator = {};
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
-    dialog = std::make_unique<FormCha2>(*session);
-    dialog->show();
-}
-
-void TestFormCha2::cleanup() {
-    dialog.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestFormCha2::opensWithOnlyTheRowsAndClose() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("插入法计算中间值"));
@@ -168,14 +123,7 @@ void TestFormCha2::layout() {
     QCOMPARE(dialog->size(), QSize(207, 268));
     const QList<QPair<QString, int>> lengths = {
         {"TextFZv", 4}, {"TextBZv", 4}, {"TextFYF", 5}, {"TextBYF", 5}, {"TextJZv", 6}};
-    for (const auto& [name, length] : lengths) {
-        QCOMPARE(entry(name)->maxLength(), length);
-    }
-    for (const auto& [name, length] : lengths) {
-        entry(name)->setEnabled(true);
-        QTest::keyClicks(entry(name), "a"); // refused by the numeric rule
-        QCOMPARE(entry(name)->text(), QString());
-    }
+    verifyLengthsAndNumericRule(dialog.get(), lengths);
     entry(lengths.last().first)->setEnabled(false);
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
@@ -185,12 +133,7 @@ void TestFormCha2::layout() {
     const QStringList expected = {"TextBZv", "TextFYF", "TextBYF", "TextJZv",
                                   "cmdJS",   "cmdEnd",  "cmdCle",  "TextFZv"};
     entry("TextFZv")->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, expected);
+    QCOMPARE(walkByTab(expected.size()), expected);
 }
 
 QTEST_MAIN(TestFormCha2)

@@ -1,5 +1,6 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
+#include "WindowProbe.h"
 #include "ui/FormSigmaF.h"
 #include "ui/pictures/SongFont.h"
 
@@ -207,9 +208,7 @@ private slots:
     }
 
     void fonts_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<qreal>("points");
-        QTest::addColumn<bool>("bold");
+        songFaceColumns();
         QTest::newRow("frame") << "Frame2" << 9.0 << true;
         QTest::newRow("small button") << "cmdcha" << 9.0 << true;
         QTest::newRow("small button 2") << "cmdPrint" << 9.0 << true;
@@ -219,16 +218,7 @@ private slots:
         QTest::newRow("label in a frame") << "Label9" << 10.5 << false;
         QTest::newRow("entry in a frame") << "Texth" << 10.5 << false;
     }
-    void fonts() {
-        QFETCH(QString, name);
-        QFETCH(qreal, points);
-        QFETCH(bool, bold);
-        const QWidget* control = window->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(control->font().family(), QStringLiteral("宋体"));
-    }
+    void fonts() { verifySongFace(window.get()); }
 
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");

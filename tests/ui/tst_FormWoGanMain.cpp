@@ -24,11 +24,7 @@ private:
     std::unique_ptr<FormWoGanMain> window;
 
     template <class T = QLineEdit> T* control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return namedChild<T>(window.get(), QString::fromUtf8(name));
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
     QComboBox* list(const char* name) { return control<QComboBox>(name); }
@@ -57,9 +53,7 @@ private slots:
     }
 
     void controlsHaveTheirPlaceSizeAndLength_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<int>("maxLength");
+        placeSizeAndLengthColumns();
         QTest::newRow("TextP1") << "TextP1" << fromTwips(2445, 270, 1000, 315) << 6;
         QTest::newRow("Texti") << "Texti" << fromTwips(5805, 270, 1000, 315) << 5;
         QTest::newRow("Textn1") << "Textn1" << fromTwips(2445, 720, 1000, 315) << 6;
@@ -78,22 +72,10 @@ private slots:
         QTest::newRow("cmdCan") << "cmdCan" << fromTwips(9135, 7395, 1201, 500) << -1;
         QTest::newRow("cmdNext") << "cmdNext" << fromTwips(10335, 7395, 1201, 500) << -1;
     }
-    void controlsHaveTheirPlaceSizeAndLength() {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(int, maxLength);
-        QWidget* found = window->findChild<QWidget*>(name);
-        QVERIFY(found);
-        QCOMPARE(found->geometry(), geometry);
-        if (maxLength > 0) {
-            QCOMPARE(qobject_cast<QLineEdit*>(found)->maxLength(), maxLength);
-        }
-    }
+    void controlsHaveTheirPlaceSizeAndLength() { verifyPlaceSizeAndLength(window.get()); }
 
     void controlsAreSetInSongFaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<qreal>("points");
-        QTest::addColumn<bool>("bold");
+        songFaceColumns();
         QTest::newRow("TextP1") << "TextP1" << qreal(10.5) << false;
         QTest::newRow("Label1") << "Label1" << qreal(10.5) << false;
         QTest::newRow("Frame1") << "Frame1" << qreal(9) << true;
@@ -102,15 +84,7 @@ private slots:
         QTest::newRow("cmdCan") << "cmdCan" << qreal(10.5) << true;
         QTest::newRow("Textbiao1") << "Textbiao1" << qreal(10.5) << true;
     }
-    void controlsAreSetInSongFaces() {
-        QFETCH(QString, name);
-        QFETCH(qreal, points);
-        QFETCH(bool, bold);
-        const QFont font = window->findChild<QWidget*>(name)->font();
-        QCOMPARE(font.family(), QStringLiteral("宋体"));
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.bold(), bold);
-    }
+    void controlsAreSetInSongFaces() { verifySongFace(window.get()); }
 
     void loadsWithStepButtonsOffAndListsAtTheirHeadings() {
         QCOMPARE(window->size(), QSize(794, 548));

@@ -27,11 +27,7 @@ private:
     std::unique_ptr<FormZK> window;
 
     QLineEdit* entry(const char* name) {
-        auto* found = window->findChild<QLineEdit*>(QString::fromUtf8(name));
-        if (!found) {
-            qFatal("no entry %s", name);
-        }
-        return found;
+        return namedChild<QLineEdit>(window.get(), QString::fromUtf8(name));
     }
     QPushButton* button(const char* name) {
         return window->findChild<QPushButton*>(QString::fromUtf8(name));
@@ -79,9 +75,7 @@ private slots:
     }
 
     void controlsHaveTheirPlaceSizeAndLength_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<int>("maxLength");
+        placeSizeAndLengthColumns();
         QTest::newRow("Textz1") << "Textz1" << fromTwips(2985, 285, 1000, 315) << 2;
         QTest::newRow("Textz2") << "Textz2" << fromTwips(5850, 285, 1000, 315) << -1;
         QTest::newRow("Textη1d") << "Textη1d" << fromTwips(2595, 285, 1000, 315) << 5;
@@ -106,22 +100,10 @@ private slots:
         QTest::newRow("cmdCan") << "cmdCan" << fromTwips(9120, 7395, 1200, 500) << -1;
         QTest::newRow("cmdNext") << "cmdNext" << fromTwips(10320, 7395, 1200, 500) << -1;
     }
-    void controlsHaveTheirPlaceSizeAndLength() {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(int, maxLength);
-        QWidget* found = window->findChild<QWidget*>(name);
-        QVERIFY(found);
-        QCOMPARE(found->geometry(), geometry);
-        if (maxLength > 0) {
-            QCOMPARE(qobject_cast<QLineEdit*>(found)->maxLength(), maxLength);
-        }
-    }
+    void controlsHaveTheirPlaceSizeAndLength() { verifyPlaceSizeAndLength(window.get()); }
 
     void controlsAreSetInSongFaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<qreal>("points");
-        QTest::addColumn<bool>("bold");
+        songFaceColumns();
         QTest::newRow("Textη1d") << "Textη1d" << qreal(10.5) << false;
         QTest::newRow("Label2") << "Label2" << qreal(10.5) << false;
         QTest::newRow("Label8") << "Label8" << qreal(10.5) << true;
@@ -129,15 +111,7 @@ private slots:
         QTest::newRow("cmdT2") << "cmdT2" << qreal(10.5) << true;
         QTest::newRow("Textbiao2") << "Textbiao2" << qreal(10.5) << true;
     }
-    void controlsAreSetInSongFaces() {
-        QFETCH(QString, name);
-        QFETCH(qreal, points);
-        QFETCH(bool, bold);
-        const QFont font = window->findChild<QWidget*>(name)->font();
-        QCOMPARE(font.family(), QStringLiteral("宋体"));
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.bold(), bold);
-    }
+    void controlsAreSetInSongFaces() { verifySongFace(window.get()); }
 
     void loadsWithTheSequenceButtonsOff() {
         QCOMPARE(window->size(), QSize(794, 548));

@@ -1,5 +1,6 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
+#include "WindowProbe.h"
 #include "ui/Formm3q.h"
 
 #include <QLabel>
@@ -42,17 +43,10 @@ private slots:
 
 private:
     template <typename T> T* child(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return namedChild<T>(window.get(), QString::fromUtf8(name));
     }
     QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
-    bool isWhite(QLineEdit* box) {
-        return box->palette().color(QPalette::Disabled, QPalette::Base) ==
-               window->palette().color(QPalette::Active, QPalette::Base);
-    }
+    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, window.get()); }
     void settle() { QTest::qWait(30); }
     // What the shell does when step 2 is left.
     void arrive(const std::optional<QString>& hint) {

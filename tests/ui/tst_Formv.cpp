@@ -1,5 +1,6 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
+#include "WindowProbe.h"
 #include "ui/Formv.h"
 
 #include <QLabel>
@@ -49,18 +50,11 @@ private slots:
 
 private:
     template <typename T> T* child(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return namedChild<T>(window.get(), QString::fromUtf8(name));
     }
     QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
     QPushButton* button(const char* name) { return child<QPushButton>(name); }
-    bool isWhite(QLineEdit* box) {
-        return box->palette().color(QPalette::Disabled, QPalette::Base) ==
-               window->palette().color(QPalette::Active, QPalette::Base);
-    }
+    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, window.get()); }
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // What the shell does when step 3 is left.
     void arrive() {
@@ -312,12 +306,7 @@ void TestFormv::tabOrder() {
     const QStringList expected = {"cmdJCai", "Textρ1",  "cmdcha", "cmdη",
                                   "cmdCan",  "cmdNext", "cmdEnd", "cmdJKv"};
     button("cmdJKv")->setFocus(Qt::TabFocusReason);
-    QStringList walked;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, expected);
+    QCOMPARE(walkByTab(expected.size()), expected);
 }
 
 QTEST_MAIN(TestFormv)

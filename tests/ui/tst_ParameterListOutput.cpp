@@ -61,6 +61,17 @@ class TestParameterListOutput : public QObject {
     QTemporaryDir dir;
     QString lockedFolder;
 
+    // The engineer saves to `path`, where the list cannot be written: the failure, naming the
+    // path, is shown as a critical message.
+    void saveWhereWritingFails(const QString& path) {
+        const QString failure = saveFailure(path);
+        QVERIFY2(failure.contains(path), qPrintable(failure));
+        ParameterListOutput output(interaction);
+        interaction.expectSave(path);
+        interaction.expectMessage(MessageStyle::Critical, failure);
+        output.save(&window, kList);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
 
@@ -120,12 +131,7 @@ private slots:
         const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
         QVERIFY(writeFile(notAFolder, "x"));
         const QString path = notAFolder + QStringLiteral("/list.Txt");
-        const QString failure = saveFailure(path);
-        QVERIFY2(failure.contains(path), qPrintable(failure));
-        ParameterListOutput output(interaction);
-        interaction.expectSave(path);
-        interaction.expectMessage(MessageStyle::Critical, failure);
-        output.save(&window, kList);
+        saveWhereWritingFails(path);
         QCOMPARE(readFile(notAFolder), QByteArray("x"));
     }
 
@@ -138,12 +144,7 @@ private slots:
         if (!lockFolder(folder)) {
             QSKIP("this file system lets the test user write into any folder");
         }
-        const QString failure = saveFailure(path);
-        QVERIFY2(failure.contains(path), qPrintable(failure));
-        ParameterListOutput output(interaction);
-        interaction.expectSave(path);
-        interaction.expectMessage(MessageStyle::Critical, failure);
-        output.save(&window, kList);
+        saveWhereWritingFails(path);
         QCOMPARE(readFile(path), QByteArray("old list\r\n"));
     }
 

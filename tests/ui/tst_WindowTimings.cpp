@@ -78,6 +78,17 @@ private:
         return window->isVisible();
     }
 
+    // Dialog k, never made before, opened and shown once, then closed again.
+    void timeFirstShowingOfDialog(int k) {
+        QVERIFY(!shell->dialog(k));
+        QVERIFY(timeOnce([&] {
+            shell->openDialog(k);
+            return onScreen(shell->dialog(k));
+        }));
+        shell->closeDialog(k);
+        QVERIFY(!shell->dialog(k));
+    }
+
     // Every picture a window shows is one of the pictures drawn for the run,
     // not one drawn again for that window or for a paint.
     static void showsOnlySharedPictures(QWidget* window) {
@@ -179,13 +190,7 @@ private slots:
         if (timedBefore()) {
             return;
         }
-        QVERIFY(!shell->dialog(4));
-        QVERIFY(timeOnce([&] {
-            shell->openDialog(4);
-            return onScreen(shell->dialog(4));
-        }));
-        shell->closeDialog(4);
-        QVERIFY(!shell->dialog(4));
+        timeFirstShowingOfDialog(4);
     }
 
     void nextToStepFive() {
@@ -204,13 +209,7 @@ private slots:
         if (timedBefore()) {
             return;
         }
-        QVERIFY(!shell->dialog(5));
-        QVERIFY(timeOnce([&] {
-            shell->openDialog(5);
-            return onScreen(shell->dialog(5));
-        }));
-        shell->closeDialog(5);
-        QVERIFY(!shell->dialog(5));
+        timeFirstShowingOfDialog(5);
     }
 
     // Checked last: asking for the pictures draws any not drawn yet.
