@@ -1,7 +1,8 @@
 #include "ParameterListFile.h"
 
+#include "WholeFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 QByteArray parameterListBytes(const QString& list) {
@@ -11,28 +12,13 @@ QByteArray parameterListBytes(const QString& list) {
 }
 
 bool saveParameterList(const QString& path, const QString& list, QString* error) {
-    const auto fail = [&](const QString& cause) {
-        if (error) {
-            *error = QStringLiteral("%1: %2").arg(QFileInfo(path).absoluteFilePath(), cause);
-        }
-        return false;
-    };
     QStringEncoder encoder("GBK");
     if (!encoder.isValid()) {
-        return fail(QStringLiteral("GBK encoding is not available"));
+        if (error) {
+            *error = QStringLiteral("%1: GBK encoding is not available")
+                         .arg(QFileInfo(path).absoluteFilePath());
+        }
+        return false;
     }
-    const QByteArray bytes = encoder.encode(list);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
-        file.cancelWriting();
-        return fail(cause);
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return true;
+    return saveWholeFile(path, encoder.encode(list), error);
 }
