@@ -40,6 +40,7 @@ Formv::Formv(Session& session, QWidget* parent)
             [this] { this->session().navigator.nextStep(4); });
     connect(endButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 }
 
 Formv::~Formv() = default;
@@ -74,6 +75,7 @@ void Formv::verifyWheelMaterial() {
 }
 
 void Formv::rhoChanged() {
+    efficiencyAnswer_.reset();
     const auto efficiencies = ComputeMeshEfficiency(record(), toUtf8(ui_->Textρ1->text()));
     if (efficiencies) {
         ui_->Textη1->setText(toQt(efficiencies->eta1));
@@ -96,7 +98,8 @@ void Formv::rhoChanged() {
 
 void Formv::computeTotalEfficiency() {
     const TotalEfficiency efficiency = ComputeTotalEfficiency(record());
-    if (ask(efficiency.question) == Interaction::Answer::Yes) {
+    efficiencyAnswer_ = ask(efficiency.question) == Interaction::Answer::Yes;
+    if (*efficiencyAnswer_) {
         ui_->Textη->setText(toQt(efficiency.etaText));
         setResultState(ui_->Textη, ResultState::Current);
         showButton()->setEnabled(true);

@@ -6,6 +6,7 @@
 // the seed and the action.
 
 #include "WindowProbe.h"
+#include "batch/DesignFile.h"
 #include "record/RecordFields.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
@@ -44,7 +45,7 @@
 namespace {
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-constexpr quint32 kSeed = 13;
+constexpr quint32 kSeed = 1;
 constexpr int kActions = RANDOM_WALK_ACTIONS;
 // After this many actions in one run "结束" is always among the buttons.
 constexpr int kLongRun = 400;
@@ -91,16 +92,25 @@ public:
         }
         return random_.bounded(4) != 0 ? Answer::Yes : Answer::No;
     }
-    QString saveFileName(QWidget*, const SaveRequest&) override {
+    QString saveFileName(QWidget*, const SaveRequest& request) override {
         lastSaved.clear();
         if (random_.bounded(3) == 0) {
             return {};
+        }
+        if (request.defaultSuffix == QLatin1String("design")) {
+            lastDesign = folder_ + QStringLiteral("/walk.design");
+            return lastDesign;
         }
         ++saves;
         lastSaved = folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
         return lastSaved;
     }
-    QString lastSaved; // the file the last save dialog chose; empty after a cancel
+    QString lastSaved;  // the file the last save dialog chose; empty after a cancel
+    QString lastDesign; // the design file saved last
+    // Opens the design saved last, or cancels.
+    QString openFileName(QWidget*, const QStringList&) override {
+        return random_.bounded(2) ? lastDesign : QString();
+    }
     bool print(QWidget*, QPrinter& printer, int& copies) override {
         if (random_.bounded(4) != 0) {
             return false;
@@ -217,7 +227,8 @@ private:
     std::deque<QString> recent;
     int deepest = 0;
     int actionsInRun = 0;
-    QString savedFile; // set by an action that saved the list
+    QString savedFile;   // set by an action that saved the list
+    QString savedDesign; // set by an action that saved the design
     int actionsIn[6] = {};
     int runs = 0;
 
@@ -310,6 +321,12 @@ private:
                 return each->objectName() == QLatin1String("cmdEnd");
             });
         }
+        // The design buttons now and then only: opening starts the run afresh.
+        if (random.bounded(20) != 0) {
+            buttons.removeIf([](const QPushButton* each) {
+                return each->objectName().endsWith(QLatin1String("Design"));
+            });
+        }
         QPushButton* button = pick(buttons);
         if (!button) {
             return {};
@@ -317,9 +334,14 @@ private:
         // Named first: "关闭" and "结束" take the button away with their window.
         const QString done = QStringLiteral("click %1").arg(where(button));
         interaction->lastSaved.clear();
+        const bool savesDesign = button->objectName() == QLatin1String("cmdSaveDesign");
+        interaction->lastDesign.clear();
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
             savedFile = interaction->lastSaved;
+        }
+        if (savesDesign && !interaction->lastDesign.isEmpty()) {
+            savedDesign = interaction->lastDesign;
         }
         return done;
     }
@@ -371,6 +393,15 @@ private:
 
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
+        // A saved design holds the windows as they stand and reads back.
+        if (!savedDesign.isEmpty()) {
+            QFile file(savedDesign);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (bytes != QByteArray::fromStdString(shell->designs().fileText()) ||
+                !DesignFile::parse(bytes, savedDesign, nullptr)) {
+                return QStringLiteral("the saved design differs from the windows");
+            }
+        }
         if (!savedFile.isEmpty()) {
             QFile file(savedFile);
             QStringEncoder gbk("GBK");
@@ -454,6 +485,7 @@ private slots:
             }
             ++actionsInRun;
             savedFile.clear();
+            savedDesign.clear();
             const QString done = oneAction();
             settle();
             if (!done.isEmpty()) {
