@@ -132,6 +132,9 @@ bool BatchRun::stepOne() {
                        std::string(wheelMaterialItem(wheelMaterialIndex_)),
                        std::string(wormMaterialItem(wormMaterialIndex))};
 
+    if (const auto missing = CheckOperatingData(r)) {
+        return refuse(1, "显示参数", missing->message);
+    }
     const WheelSpeed speed = ComputeWheelSpeed(r);
     if (speed.refusal) {
         return refuse(1, "显示参数", *speed.refusal);
@@ -265,8 +268,8 @@ bool BatchRun::stepThree() {
     if (!m) {
         return false;
     }
-    if (m->empty()) {
-        return refuse(3, "m", "未输入蜗杆模数m，无法显示参数。");
+    if (const auto missing = CheckWormParameters(*q, *d1, *m)) {
+        return refuse(3, "显示参数", missing->message);
     }
     TakeWormParameters(r, *q, *d1, *m);
     result_.list = ComposeListStep3(result_.list, r);
