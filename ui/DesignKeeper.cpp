@@ -8,6 +8,8 @@
 #include "StepWindow.h"
 #include "Text.h"
 #include "WalkingInteraction.h"
+#include "design/DesignKey.h"
+#include "design/DesignRun.h"
 #include "report/WholeFile.h"
 
 #include <QComboBox>
@@ -27,6 +29,16 @@ const QStringList& designFilters() {
 
 std::string answerText(bool yes) {
     return yes ? "yes" : "no";
+}
+
+// Whether the run of the design only ended at a key the design does not give.
+bool lacksAKey(const Design& design, const DesignResult& result) {
+    for (const DesignKey& key : DesignKey::all()) {
+        if (result.cause == design.missingKey(key.name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -120,10 +132,18 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
     if (bytes.size() > kLargestDesignFile) {
         return refuse(QStringLiteral("%1: 文件过大，不是设计文件").arg(path));
     }
-    QString error;
-    const auto design = DesignFile::parse(bytes, path, &error);
+    std::string error;
+    const auto design =
+        Design::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                      toUtf8(path), &error);
     if (!design) {
-        return refuse(error);
+        return refuse(toQt(error));
+    }
+    // A design that mixes keys that do not go together is as unusable as a bad line;
+    // one that only ends early is walked as far as it goes.
+    const DesignResult whole = runDesign(*design);
+    if (whole.outcome == DesignOutcome::Unusable && !lacksAKey(*design, whole)) {
+        return refuse(toQt(whole.cause));
     }
     fileName_ = path;
     shell_.startAfresh();

@@ -5,6 +5,8 @@
 #include "Shell.h"
 #include "StepWindow.h"
 #include "WalkingInteraction.h"
+#include "design/DesignKey.h"
+#include "design/TableLookUps.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,18 +53,64 @@ bool DesignWalk::missing(QLineEdit* entry) {
 }
 
 bool DesignWalk::type(std::string_view key) {
-    auto* entry = qobject_cast<QLineEdit*>(control(key));
     const DesignValue* value = design_.value(key);
-    if (!entry || !value) {
-        return missing(entry);
+    if (!value) {
+        return missing(qobject_cast<QLineEdit*>(control(key)));
     }
+    if (value->text != kAutoValue) {
+        return typeText(key, value->text);
+    }
+    const auto text = lookedUp(key);
+    return text && typeText(key, *text);
+}
+
+bool DesignWalk::typeText(std::string_view key, const std::string& text) {
+    auto* entry = qobject_cast<QLineEdit*>(control(key));
     // A closed entry takes no keys: the engineer could not go on either.
-    if (!entry->isEnabled()) {
+    if (!entry || !entry->isEnabled()) {
         return false;
     }
     lastEntry_ = entry;
-    entry->setText(QString::fromStdString(value->text));
+    entry->setText(QString::fromStdString(text));
     return !seam_.stopped();
+}
+
+int DesignWalk::listPosition(const char* name) const {
+    const auto* list = named<QComboBox>(1, name);
+    return list ? list->currentIndex() : -1;
+}
+
+std::optional<std::string> DesignWalk::lookedUp(std::string_view key) {
+    const DesignRecord& record = shell_.record();
+    const int wheel = listPosition("Combo1");
+    LookUp found;
+    if (key == "sigmaH") {
+        found = LookUpAllowableContactStress(record, wheel);
+    } else if (key == "ZE") {
+        found = LookUpElasticCoefficient(wheel);
+    } else if (key == "rho") {
+        found = LookUpFrictionAngle(record, wheel, listPosition("Combo2"));
+    } else if (key == "YF") {
+        found = LookUpFormFactor(record);
+    } else {
+        return std::nullopt;
+    }
+    if (found.refusal) {
+        const DesignControl* place = designControl(key);
+        seam_.message(shell_.window(place->step), *found.refusal);
+        return std::nullopt;
+    }
+    return found.text;
+}
+
+bool DesignWalk::typeWormRow() {
+    const WormRowLookUp found = LookUpWormRow(shell_.record());
+    if (found.refusal) {
+        seam_.message(shell_.window(3), *found.refusal);
+        return false;
+    }
+    return typeText("m3q", found.row.m3qText) && typeText("q", found.row.qText) &&
+           typeText("d1", found.row.d1Text) && typeText("m", found.row.mText);
 }
 
 bool DesignWalk::typeIfGiven(std::string_view key) {
@@ -159,8 +207,17 @@ bool DesignWalk::stepThree() {
             return false;
         }
     }
-    return type("ZE") && typeIfGiven("m3q") && type("q") && type("d1") && type("m") &&
-           press(3, "cmdCan") && next(3);
+    if (!type("ZE")) {
+        return false;
+    }
+    // m = auto takes m³q, q, d1 and m from one row of the table.
+    const DesignValue* m = design_.value("m");
+    const bool rowLookedUp = m && m->text == kAutoValue;
+    if (rowLookedUp ? !typeWormRow()
+                    : !(typeIfGiven("m3q") && type("q") && type("d1") && type("m"))) {
+        return false;
+    }
+    return press(3, "cmdCan") && next(3);
 }
 
 // "检验Kv", "检验材料", ρ′, "传动效率η" answered as the file says, "显示参数", "下一步".

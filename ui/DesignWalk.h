@@ -1,7 +1,9 @@
 #pragma once
 
-#include "batch/DesignFile.h"
+#include "design/Design.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 class QLineEdit;
@@ -19,7 +21,7 @@ class WalkingInteraction;
 // to go on by hand), or with the parameter list of step 5 complete.
 class DesignWalk {
 public:
-    DesignWalk(Shell& shell, WalkingInteraction& seam, const DesignFile& design)
+    DesignWalk(Shell& shell, WalkingInteraction& seam, const Design& design)
         : shell_(shell), seam_(seam), design_(design) {}
 
     // True when the design was walked to its end in step 5.
@@ -37,6 +39,15 @@ private:
 
     // Types the text the file gives `key` into its entry; false when the walk stops there.
     bool type(std::string_view key);
+    // Types `text` into the entry of `key`.
+    bool typeText(std::string_view key, const std::string& text);
+    // The text of an entry the file leaves to the table look-up ("auto"), as
+    // the look-up gives it; nullopt (its refusal shown) when the table has none.
+    std::optional<std::string> lookedUp(std::string_view key);
+    // The four entries of the worm parameter row looked up for m = auto.
+    bool typeWormRow();
+    // The positions of the two material lists of step 1.
+    int listPosition(const char* name) const;
     // The same for an entry the file may leave out: then it keeps its text.
     bool typeIfGiven(std::string_view key);
     // Chooses the list item the file gives `key`, as a click on it would.
@@ -57,6 +68,6 @@ private:
 
     Shell& shell_;
     WalkingInteraction& seam_;
-    const DesignFile& design_;
+    const Design& design_;
     QLineEdit* lastEntry_ = nullptr;
 };

@@ -1,4 +1,5 @@
-#include "batch/DesignFile.h"
+#include "design/Design.h"
+#include "design/DesignKey.h"
 #include "design/DesignWriter.h"
 
 #include <QFile>
@@ -12,38 +13,11 @@ QByteArray readFile(const QString& path) {
 }
 
 // The texts a design file gives, as the writer takes them.
-DesignTexts textsOf(const DesignFile& design) {
-    static const char* const keys[] = {"P1",
-                                       "ratio",
-                                       "n1",
-                                       "lifeYears",
-                                       "hoursPerDay",
-                                       "workingCondition",
-                                       "loadCharacter",
-                                       "wheelMaterial",
-                                       "wormMaterial",
-                                       "z1",
-                                       "eta1d",
-                                       "eta2d",
-                                       "eta3d",
-                                       "KA",
-                                       "Kv",
-                                       "Kbeta",
-                                       "sigmaH",
-                                       "ZE",
-                                       "m3q",
-                                       "q",
-                                       "d1",
-                                       "m",
-                                       "rho",
-                                       "efficiencyClose",
-                                       "YF",
-                                       "hHeat",
-                                       "temperatureAccepted"};
+DesignTexts textsOf(const Design& design) {
     DesignTexts texts;
-    for (const char* key : keys) {
-        if (const DesignValue* value = design.value(key)) {
-            texts.emplace(key, value->text);
+    for (const DesignKey& key : DesignKey::all()) {
+        if (const DesignValue* value = design.value(key.name)) {
+            texts.emplace(key.name, value->text);
         }
     }
     return texts;
@@ -84,18 +58,19 @@ private slots:
         QTest::newRow("open drive") << QStringLiteral("open_drive.design");
         QTest::newRow("bending failed") << QStringLiteral("refused/bending_failed.design");
         QTest::newRow("empty entries") << QStringLiteral("refused/entries_empty.design");
+        QTest::newRow("looked up") << QStringLiteral("auto_closed_drive.design");
     }
     void readsBackAsTheSameDesign() {
         QFETCH(QString, file);
         const QString path = QStringLiteral(WORMDRIVE_TEST_DATA "/batch/") + file;
-        QString error;
-        const auto original = DesignFile::parse(readFile(path), path, &error);
-        QVERIFY2(original, qPrintable(error));
+        std::string error;
+        const auto original =
+            Design::parse(readFile(path).toStdString(), path.toStdString(), &error);
+        QVERIFY2(original, error.c_str());
         const DesignTexts texts = textsOf(*original);
         const std::string written = writeDesign(texts, "1.0.0");
-        const auto reread =
-            DesignFile::parse(QByteArray::fromStdString(written), QStringLiteral("x"), &error);
-        QVERIFY2(reread, qPrintable(error));
+        const auto reread = Design::parse(written, "x", &error);
+        QVERIFY2(reread, error.c_str());
         QCOMPARE(textsOf(*reread), texts);
         // Lists keep their item: a position written as such reads as the same item.
         for (const char* list :

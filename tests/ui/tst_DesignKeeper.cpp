@@ -4,10 +4,11 @@
 
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "batch/DesignFile.h"
+#include "design/Design.h"
 #include "report/WholeFile.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -213,6 +214,32 @@ private slots:
         QCOMPARE(request.initialName, dir.filePath("closed.design"));
     }
 
+    // "auto" is typed as the look-up gives it, as the batch tool does.
+    void valuesLeftToTheTablesAreLookedUp() {
+        QVERIFY(shell->openDesignFile(batchData("auto_closed_drive.design")));
+        QCOMPARE(shownStep(), 5);
+        QString golden = QString::fromUtf8(readFile(batchData("auto_closed_drive.txt")));
+        QCOMPARE(shell->window(5)->listText(), golden.replace(u'\n', QStringLiteral("\r\n")));
+        const QList<std::pair<int, QString>> entries{{3, "TextσH"}, {3, "TextZE"}, {3, "Textm3q"},
+                                                     {3, "Textq"},  {3, "Textd1"}, {3, "Textm"},
+                                                     {4, "Textρ1"}, {5, "TextYF"}};
+        QStringList typed;
+        for (const auto& [step, name] : entries) {
+            typed << entry(step, name)->text();
+        }
+        QCOMPARE(typed, QStringList({"126", "160", "9000", "9.000", "90", "10", "1.114", "1.712"}));
+        // Saved, the design holds the texts typed: the same as the batch tool's typed design.
+        const QByteArray saved = saveDesignFrom(5, "typed.design");
+        std::string error;
+        const auto expected = Design::parse(
+            readFile(batchData("auto_closed_drive_typed.design")).toStdString(), "typed", &error);
+        const auto written = Design::parse(saved.toStdString(), "saved", &error);
+        QVERIFY2(expected && written, error.c_str());
+        for (const char* key : {"sigmaH", "ZE", "m3q", "q", "d1", "m", "rho", "YF"}) {
+            QCOMPARE(written->value(key)->text, expected->value(key)->text);
+        }
+    }
+
     void everyStepWindowHasTheButtonInOnePlace() {
         QVERIFY(shell->openDesignFile(batchData("closed_drive.design")));
         for (int step = 1; step <= 5; ++step) {
@@ -348,6 +375,12 @@ private slots:
             << repeated << repeated + QStringLiteral(":25: 键“P1”：重复的键，第2行已经给出");
         const QString unknown = batchData("unusable/unknown_key.design");
         QTest::newRow("unknown key") << unknown << QString();
+        const QString mixed = batchData("unusable/auto_q_typed_with_m.design");
+        QTest::newRow("auto mixed with a typed row")
+            << mixed
+            << QString::fromUtf8(readFile(batchData("unusable/auto_q_typed_with_m.stderr")))
+                   .trimmed()
+                   .replace(QStringLiteral("auto_q_typed_with_m.design"), mixed);
         QTest::newRow("a folder") << QString(WORMDRIVE_TEST_DATA)
                                   << QString(WORMDRIVE_TEST_DATA) +
                                          QStringLiteral(": 无法读取：这是一个文件夹");
@@ -356,9 +389,9 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, why);
         if (why.isEmpty()) {
-            QString error;
-            QVERIFY(!DesignFile::parse(readFile(path), path, &error));
-            why = error;
+            std::string error;
+            QVERIFY(!Design::parse(readFile(path).toStdString(), toUtf8(path), &error));
+            why = toQt(error);
         }
         entry(1, "TextP1")->setText("7.5");
         choose(in<QComboBox>(1, "Combo1"), 3);
@@ -423,8 +456,8 @@ private slots:
     void aDesignSavedInStepOneIsValidForTheBatchTool() {
         entry(1, "TextP1")->setText("5.5");
         const QByteArray saved = saveDesignFrom(1, "first.design");
-        QString error;
-        QVERIFY2(DesignFile::parse(saved, "first.design", &error), qPrintable(error));
+        std::string error;
+        QVERIFY2(Design::parse(saved.toStdString(), "first.design", &error), error.c_str());
         // The material lists still on their headings are no choice yet.
         QVERIFY(!saved.contains("wheelMaterial"));
         QVERIFY(saved.contains("\nworkingCondition = 开式传动\n"));
