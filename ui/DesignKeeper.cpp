@@ -97,7 +97,7 @@ void DesignKeeper::save(QWidget* from) {
                              toUtf8(QStringLiteral("无法保存设计文件：\r\n") + error)});
         return;
     }
-    fileName_ = path;
+    fileName_ = QFileInfo(path).absoluteFilePath();
     kept_ = text;
 }
 
@@ -145,7 +145,7 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
     if (whole.outcome == DesignOutcome::Unusable && !lacksAKey(*design, whole)) {
         return refuse(toQt(whole.cause));
     }
-    fileName_ = path;
+    fileName_ = QFileInfo(path).absoluteFilePath();
     shell_.startAfresh();
     DesignWalk(shell_, seam_, *design).run();
     markKept();
