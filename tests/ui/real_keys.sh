@@ -31,9 +31,13 @@ keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 "$app" &
 pid=$!
 waitFor 1 "step 1 at start"
-sleep 0.5
 window=$(xdotool search --onlyvisible --class wormdrive | head -1)
-[ "$(xdotool getwindowfocus)" = "$window" ] || fail "step 1 does not have the keyboard focus"
+for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "step 1 does not have the keyboard focus"
+sleep 0.3
 
 # 5.5 Tab 20 Tab 1440 Tab 10 Tab 24.5 Tab: the hours are refused in a box.
 xdotool type --delay 60 5.5; keys Tab
