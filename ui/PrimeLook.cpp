@@ -32,19 +32,22 @@ void tightenPrimes(QLabel* label) {
         return;
     }
     const QFontMetrics metrics(label->font());
-    QString html;
+    // Blanks and line breaks stay as the plain text had them.
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
     for (qsizetype at = 0; at < text.size(); ++at) {
         const bool symbol = at + 1 < text.size() && text.at(at + 1) == kPrime;
         if (symbol) {
             html += spaced(text.at(at), primeTuckBefore(metrics, text.at(at)));
         } else if (at > 0 && text.at(at) == kPrime) {
             html += spaced(kPrime, primeTuckAfter(metrics));
+        } else if (text.at(at) == QLatin1Char('\n')) {
+            html += QStringLiteral("<br>");
         } else {
             html += QString(text.at(at)).toHtmlEscaped();
         }
     }
     label->setTextFormat(Qt::RichText);
-    label->setText(html);
+    label->setText(html + QStringLiteral("</span>"));
 }
 
 void tightenPrimes(QPlainTextEdit* box) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 // The widest run of blank columns between the first and the last dark one.
@@ -50,6 +51,15 @@ private slots:
         const int gap = widestInnerGap(label->grab().toImage());
         QVERIFY2(gap >= 0 && gap <= kCloseEnough, qPrintable(QString::number(gap)));
         QVERIFY(label->text().contains(kRhoPrime.back()));
+    }
+
+    // A message in Qt's box keeps its lines and blanks.
+    void captionKeepsLinesAndBlanks() {
+        QLabel label(QStringLiteral("当量摩擦角ρ′须大于0\n  且不大于10°"));
+        tightenPrimes(&label);
+        QTextDocument shown;
+        shown.setHtml(label.text());
+        QCOMPARE(shown.toPlainText(), QStringLiteral("当量摩擦角ρ′须大于0\n  且不大于10°"));
     }
 
     void listBox() {
