@@ -1,5 +1,6 @@
 #include "StepWindow.h"
 
+#include "PrimeLook.h"
 #include "ResultBox.h"
 #include "ReturnPressesButton.h"
 #include "pictures/SongFont.h"
@@ -58,6 +59,7 @@ void StepWindow::setListText(const QString& text) {
         lines.chop(1);
     }
     listBox()->setPlainText(lines);
+    tightenPrimes(listBox());
 }
 
 Interaction::Answer StepWindow::ask(const Message& message) {
