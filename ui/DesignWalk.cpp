@@ -5,6 +5,7 @@
 #include "Shell.h"
 #include "StepWindow.h"
 #include "WalkingInteraction.h"
+#include "calc/MaterialTables.h"
 #include "design/DesignKey.h"
 #include "design/TableLookUps.h"
 
@@ -13,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kClosedDrive = 1;
 
 FocusWatcher* watcherOf(QWidget* window) {
     return window ? window->findChild<FocusWatcher*>() : nullptr;

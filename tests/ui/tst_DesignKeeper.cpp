@@ -317,6 +317,9 @@ private slots:
         QTest::newRow("bending failed")
             << "refused/bending_failed" << int(MessageStyle::Critical) << 1 << ""
             << QStringList{"cmdNext"} << QStringList{"cmdCan"};
+        QTest::newRow("KA checked as it is left")
+            << "refused/KA_above" << int(MessageStyle::Exclamation) << 2 << "TextKA"
+            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdT2"};
         QTest::newRow("heavy shock") << "refused/heavy_shock" << int(MessageStyle::Information) << 1
                                      << "" << QStringList{} << QStringList{};
         QTest::newRow("daily hours above 24")
