@@ -223,14 +223,14 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
             } while (control->focusPolicy() != Qt::StrongFocus);
         }
-        QCOMPARE(order, QStringList({"TextYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt", "cmdCan",
-                                     "cmdEnd", "cmdSave", "cmdPrint"}));
+        QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
+                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint"}));
     }
 
     void arrivalFromStepFour() {

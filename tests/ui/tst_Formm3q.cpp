@@ -54,10 +54,14 @@ private:
         window->setListText(kListOfStep2);
         window->showHint(hint);
     }
-    void focusByTab(QLineEdit* from) {
-        from->setFocus(Qt::TabFocusReason);
+    // From [σH] with Tab over its "查表" into ZE.
+    void focusZEByTab() {
+        entry("TextσH")->setFocus(Qt::TabFocusReason);
         settle();
-        QTest::keyClick(from, Qt::Key_Tab);
+        QTest::keyClick(entry("TextσH"), Qt::Key_Tab);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>("cmdChaBiaoσH"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
     }
     // [σH] 140, ZE 160, q 10, d1 80, m 8 and "显示参数".
@@ -97,7 +101,7 @@ void TestFormm3q::cleanup() {
 
 void TestFormm3q::walkToShownParameters() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QTest::keyClicks(entry("Textm3q"), "5120");
     QTest::keyClicks(entry("Textq"), "10");
@@ -160,7 +164,7 @@ void TestFormm3q::wholeSequenceComposesTheListOnce() {
 
 void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QVERIFY(isWhite(entry("Textm3q1")));
 
@@ -168,7 +172,7 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     entry("TextσH")->selectAll();
     QTest::keyClicks(entry("TextσH"), "152");
     interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(record.sigmaH, 152.0f);
     QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
     QCOMPARE(entry("TextσH")->selectedText(), QStringLiteral("152"));
@@ -182,7 +186,7 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QCOMPARE(interaction.calls.size(), 1);
 
     // Tab from [σH] now skips the closed ZE entry: no check, no box.
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(interaction.calls.size(), 1);
 
     // A new value still outside the range: ZE opens, entering it refuses again.
@@ -190,13 +194,13 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QTest::keyClicks(entry("TextσH"), "125");
     QVERIFY(entry("TextZE")->isEnabled());
     interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QVERIFY(!entry("TextZE")->isEnabled());
 
     // Inside the range: ZE is reached without a box.
     entry("TextσH")->selectAll();
     QTest::keyClicks(entry("TextσH"), "126");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
     QVERIFY(entry("TextZE")->isEnabled());
     QCOMPARE(record.sigmaH, 126.0f);
@@ -206,7 +210,7 @@ void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
     navigator.choices.wheelMaterialIndex = 0; // no material: any [σH] passes, 0 too
     QTest::keyClicks(entry("TextσH"), "1");
     QTest::keyClick(entry("TextσH"), Qt::Key_Backspace);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
     QCOMPARE(record.sigmaH, 0.0f);
 
@@ -222,7 +226,7 @@ void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
 
 void TestFormm3q::emptiedZeShowsZero() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "16");
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
@@ -259,7 +263,7 @@ void TestFormm3q::nextIsDisabledByTheseChanges() {
 
 void TestFormm3q::mAloneEnablesShowParameters() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QVERIFY(!window->showButton()->isEnabled());
     QTest::keyClicks(entry("Textq"), "10");
@@ -283,7 +287,7 @@ void TestFormm3q::tabOrderAndLengths() {
     }
     // With every entry open, Tab walks the stops in this order.
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QTest::keyClicks(entry("Textm"), "8");
     // Every entry takes its keys through the numeric rule.
@@ -293,8 +297,9 @@ void TestFormm3q::tabOrderAndLengths() {
         QTest::keyClicks(entry(name), "a");
         QCOMPARE(entry(name)->text(), before);
     }
-    const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm",
-                                  "cmdCan", "cmdNext", "cmdEnd", "VSpic",  "TextσH"};
+    const QStringList expected = {"cmdChaBiaoσH", "TextZE", "cmdChaBiaoZE", "Textm3q",
+                                  "Textq",        "Textd1", "Textm",        "cmdCan",
+                                  "cmdNext",      "cmdEnd", "VSpic",        "TextσH"};
     window->nextButton()->setEnabled(true);
     entry("TextσH")->setFocus(Qt::TabFocusReason);
     settle();
