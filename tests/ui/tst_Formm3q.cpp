@@ -43,12 +43,19 @@ private slots:
     void tabOrderAndLengths();
     void scrollBarMovesThePictureAtOnce();
     void endAsksTheNavigator();
+    void lookUpSigmaHTypesTheLowerEnd();
+    void lookUpZEShowsTheRequiredMinimum();
+    void lookUpZEChecksSigmaHFirst();
+    void refusedLookUpsLeaveTheEntries();
+    void lookUpButtonsLook_data();
+    void lookUpButtonsLook();
 
 private:
     template <typename T> T* child(const char* name) {
         return namedChild<T>(window.get(), QString::fromUtf8(name));
     }
     QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
+    QPushButton* lookUp(const char* name) { return child<QPushButton>(name); }
     bool isWhite(QLineEdit* box) { return closedShowsWhite(box, window.get()); }
     void settle() { QTest::qWait(30); }
     // What the shell does when step 2 is left.
@@ -399,3 +406,79 @@ void TestFormm3q::endAsksTheNavigator() {
 
 QTEST_MAIN(TestFormm3q)
 #include "tst_Formm3q.moc"
+
+// "查表" of [σH] types the lower end of the tin-bronze range, as if typed: ZE opens.
+void TestFormm3q::lookUpSigmaHTypesTheLowerEnd() {
+    QVERIFY(lookUp("cmdChaBiaoσH")->isEnabled());
+    QVERIFY(!lookUp("cmdChaBiaoZE")->isEnabled());
+    press(lookUp("cmdChaBiaoσH"));
+    QCOMPARE(entry("TextσH")->text(), QStringLiteral("126"));
+    QVERIFY(entry("TextZE")->isEnabled());
+    QVERIFY(lookUp("cmdChaBiaoZE")->isEnabled());
+    QVERIFY(!window->nextButton()->isEnabled());
+}
+
+// "查表" of ZE enters ZE (the [σH] check passes), types 160 and the window
+// shows the required minimum and opens the four entries, as for typing.
+void TestFormm3q::lookUpZEShowsTheRequiredMinimum() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    press(lookUp("cmdChaBiaoZE"));
+    settle();
+    QCOMPARE(entry("TextZE")->text(), QStringLiteral("160"));
+    QCOMPARE(record.ZE, 160.0f);
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72"));
+    QVERIFY(isWhite(entry("Textm3q1")));
+    QVERIFY(entry("Textm")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
+}
+
+// With [σH] outside the range, entering ZE refuses [σH] as it does for the
+// engineer's click: the box, the focus back on [σH], ZE closed and not typed.
+void TestFormm3q::lookUpZEChecksSigmaHFirst() {
+    QTest::keyClicks(entry("TextσH"), "152");
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    press(lookUp("cmdChaBiaoZE"));
+    settle();
+    QVERIFY(entry("TextZE")->text().isEmpty());
+    QVERIFY(!entry("TextZE")->isEnabled());
+    QVERIFY(!lookUp("cmdChaBiaoZE")->isEnabled());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+}
+
+void TestFormm3q::refusedLookUpsLeaveTheEntries() {
+    navigator.choices.wheelMaterialIndex = 0; // the list heading
+    QTest::keyClicks(entry("TextσH"), "140");
+    interaction.expectMessage(MessageStyle::Exclamation,
+                              QStringLiteral("未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。"));
+    press(lookUp("cmdChaBiaoσH"));
+    QCOMPARE(entry("TextσH")->text(), QStringLiteral("140"));
+    interaction.expectMessage(MessageStyle::Exclamation,
+                              QStringLiteral("未选择蜗轮材料，无法从弹性系数ZE表查取ZE。"));
+    press(lookUp("cmdChaBiaoZE"));
+    QVERIFY(entry("TextZE")->text().isEmpty());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+}
+
+// The window's button face and height, a tooltip naming the table, over no
+// other control.
+void TestFormm3q::lookUpButtonsLook_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("[σH]") << "cmdChaBiaoσH"
+                          << "[σH]";
+    QTest::newRow("ZE") << "cmdChaBiaoZE"
+                        << "弹性系数ZE表";
+}
+
+void TestFormm3q::lookUpButtonsLook() {
+    QFETCH(QString, name);
+    QFETCH(QString, table);
+    QPushButton* button = namedChild<QPushButton>(window.get(), name);
+    QCOMPARE(button->text(), QStringLiteral("查表"));
+    QCOMPARE(button->font(), window->showButton()->font());
+    QCOMPARE(button->height(), 23);
+    QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8);
+    QVERIFY2(button->toolTip().contains(table), qPrintable(button->toolTip()));
+    QCOMPARE(overlappedControl(button), QString());
+}

@@ -44,7 +44,7 @@
 namespace {
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-constexpr quint32 kSeed = 13;
+constexpr quint32 kSeed = 14;
 constexpr int kActions = RANDOM_WALK_ACTIONS;
 // After this many actions in one run "结束" is always among the buttons.
 constexpr int kLongRun = 400;
@@ -216,6 +216,7 @@ private:
     int action = 0;
     std::deque<QString> recent;
     int deepest = 0;
+    QHash<QString, int> lookUpPresses; // each "查表" button by name
     int actionsInRun = 0;
     QString savedFile; // set by an action that saved the list
     int actionsIn[6] = {};
@@ -316,6 +317,9 @@ private:
         }
         // Named first: "关闭" and "结束" take the button away with their window.
         const QString done = QStringLiteral("click %1").arg(where(button));
+        if (button->objectName().startsWith(QLatin1String("cmdChaBiao"))) {
+            ++lookUpPresses[button->objectName()];
+        }
         interaction->lastSaved.clear();
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
@@ -484,6 +488,12 @@ private slots:
         // The walk is worth its time only if it reaches the later windows.
         QVERIFY2(deepest == 5 && interaction->saves > 0,
                  qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
+        // Every "查表" button of steps 3 to 5 was pressed along the way.
+        QStringList pressed = lookUpPresses.keys();
+        pressed.sort();
+        QCOMPARE(pressed,
+                 QStringList({QStringLiteral("cmdChaBiaoYF"), QStringLiteral("cmdChaBiaoZE"),
+                              QStringLiteral("cmdChaBiaoρ1"), QStringLiteral("cmdChaBiaoσH")}));
     }
 };
 
