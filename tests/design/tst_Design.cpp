@@ -55,9 +55,15 @@ private slots:
             << "严重冲击" << 2 << 1;
         QTest::newRow("answer") << QByteArray("efficiencyClose = no") << "efficiencyClose"
                                 << "no" << -1 << 1;
-        QTest::newRow("ideographic spaces trimmed")
-            << QByteArray("\xE3\x80\x80" "KA\xE3\x80\x80=\xC2\xA0" "1.25\xE3\x80\x80") << "KA"
-            << "1.25" << -1 << 1;
+        QTest::newRow("ideographic spaces trimmed") << QByteArray("\xE3\x80\x80"
+                                                                  "KA\xE3\x80\x80=\xC2\xA0"
+                                                                  "1.25\xE3\x80\x80")
+                                                    << "KA"
+                                                    << "1.25" << -1 << 1;
+        QTest::newRow("auto where a table serves the entry") << QByteArray("rho = auto") << "rho"
+                                                             << "auto" << -1 << 1;
+        QTest::newRow("auto for the worm row") << QByteArray("z1 = 2\nm3q = auto") << "m3q"
+                                               << "auto" << -1 << 2;
         QTest::newRow("last worm material") << QByteArray("wormMaterial = 3") << "wormMaterial"
                                             << "3" << 3 << 1;
     }
@@ -127,6 +133,16 @@ private slots:
         QTest::newRow("invisible characters are shown as ?")
             << QByteArray("P1 = 5\xE2\x80\x8B\xEE\x80\x80\xC2\x85x")
             << "d.design:1: 键“P1”：值“5???x”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("auto where no table serves the entry")
+            << QByteArray("KA = auto")
+            << "d.design:1: 键“KA”：值“auto”只能用于sigmaH、ZE、m3q、q、d1、m、rho、YF，"
+               "该输入框须输入数字";
+        QTest::newRow("Auto in capitals")
+            << QByteArray("YF = Auto")
+            << "d.design:1: 键“YF”：值“Auto”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("auto for an answer")
+            << QByteArray("efficiencyClose = auto")
+            << "d.design:1: 键“efficiencyClose”：值“auto”不是yes或no";
         QTest::newRow("UTF-8 surrogate")
             << QByteArray("P1 = \xED\xA0\x80") << "d.design: 文件不是UTF-8文本";
         QTest::newRow("beyond U+10FFFF")
