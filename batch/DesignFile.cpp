@@ -94,7 +94,9 @@ std::optional<DesignFile> DesignFile::parse(const QByteArray& bytes, const QStri
         return std::nullopt;
     };
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
-        const int line = static_cast<int>(bytes.left(nul).count('\n')) + 1;
+        QByteArray before = bytes.left(nul);
+        before.replace("\r\n", "\n").replace('\r', '\n');
+        const int line = static_cast<int>(before.count('\n')) + 1;
         return fail(
             QStringLiteral("%1:%2: 文件含有空字符（NUL），不是设计文本").arg(name).arg(line));
     }
@@ -106,6 +108,9 @@ std::optional<DesignFile> DesignFile::parse(const QByteArray& bytes, const QStri
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
+    // Line ends of every platform: CR LF, LF, and the CR alone of old Mac files.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     DesignFile design(name);
     const QStringList lines = text.split(u'\n');
     for (int index = 0; index < lines.size(); ++index) {

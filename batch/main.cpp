@@ -6,14 +6,17 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 
-// Exit codes: the design is complete, a rule of the method refused it, the input is unusable.
+// Exit codes: the design is complete, a rule of the method refused it, the input is unusable,
+// the result could not be written to standard output.
 constexpr int kComplete = 0;
 constexpr int kRefused = 1;
 constexpr int kUnusable = 2;
+constexpr int kNotWritten = 3;
 
 int unusable(const QString& text) {
     std::fputs(qPrintable(text + u'\n'), stderr);
@@ -31,7 +34,8 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Runs a worm gear drive design written as a text file through the five design steps "
         "and prints its parameter list.\n"
-        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input."));
+        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input, "
+        "3 standard output could not be written."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption formatOption(
@@ -93,6 +97,15 @@ int main(int argc, char* argv[]) {
         break;
     }
     const QByteArray output = DesignOutput::format(result, format);
-    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
-    return std::fflush(stdout) == 0 ? kComplete : kUnusable;
+    errno = 0;
+    const auto size = static_cast<std::size_t>(output.size());
+    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int cause = errno;
+        std::fputs(
+            qPrintable(QStringLiteral("无法写入标准输出：%1\n")
+                           .arg(cause != 0 ? qt_error_string(cause) : QStringLiteral("写入失败"))),
+            stderr);
+        return kNotWritten;
+    }
+    return kComplete;
 }
