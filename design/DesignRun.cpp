@@ -1,4 +1,5 @@
-#include "BatchRun.h"
+#include "DesignRun.h"
+#include "DesignKey.h"
 
 #include "calc/BendingCheck.h"
 #include "calc/ContactSizing.h"
@@ -15,62 +16,101 @@
 
 namespace {
 
-// Message texts break lines with CR LF; a terminal wants LF.
-QString withLineFeeds(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// A refused temperature rise: its message, then the advice the window shows after it.
+Message withCoolingAdvice(const Message& judgement) {
+    return {judgement.style, judgement.text + kCrLf + CoolingAdvice().text};
 }
 
 } // namespace
 
-BatchResult BatchRun::run() {
-    result_ = BatchResult{};
-    if (stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
-        result_.outcome = BatchOutcome::Complete;
-        result_.error.clear();
+DesignResult DesignRun::run() {
+    result_ = DesignResult{};
+    if (wormRowKeysAgree() && stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
+        result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
 }
 
-std::optional<std::string> BatchRun::required(std::string_view key) {
+std::optional<std::string> DesignRun::required(std::string_view key) {
     if (const DesignValue* value = design_.value(key)) {
         return value->text;
     }
-    result_.outcome = BatchOutcome::Unusable;
-    result_.error = design_.missingKey(key);
+    result_.outcome = DesignOutcome::Unusable;
+    result_.cause = design_.missingKey(key);
     return std::nullopt;
 }
 
-std::string BatchRun::optional(std::string_view key, std::string_view initial) const {
+std::string DesignRun::optional(std::string_view key, std::string_view initial) const {
     const DesignValue* value = design_.value(key);
     return value ? value->text : std::string(initial);
 }
 
-int BatchRun::position(std::string_view key) {
+int DesignRun::position(std::string_view key) {
     if (const DesignValue* value = design_.value(key)) {
         return value->position;
     }
-    result_.outcome = BatchOutcome::Unusable;
-    result_.error = design_.missingKey(key);
+    result_.outcome = DesignOutcome::Unusable;
+    result_.cause = design_.missingKey(key);
     return -1;
 }
 
-bool BatchRun::answeredYes(std::string_view key) const {
+bool DesignRun::isAuto(std::string_view key) const {
+    const DesignValue* value = design_.value(key);
+    return value && value->text == kAutoValue;
+}
+
+bool DesignRun::wormRowKeysAgree() {
+    const bool rowLookedUp = isAuto("m");
+    for (const std::string_view key : {"m3q", "q", "d1"}) {
+        if (design_.value(key) && isAuto(key) != rowLookedUp) {
+            result_.outcome = DesignOutcome::Unusable;
+            result_.cause = design_.keyError(
+                key,
+                rowLookedUp
+                    ? "m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，须为auto或不给出"
+                    : "值“auto”只能与m = auto一起给出：m3q、q、d1、m取自蜗杆基本参数表的同一行");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> DesignRun::typedOrLookedUp(int step, std::string_view where,
+                                                      std::string_view key,
+                                                      const std::function<LookUp()>& lookUp) {
+    auto text = required(key);
+    if (!text || *text != kAutoValue) {
+        return text;
+    }
+    const LookUp found = lookUp();
+    if (found.refusal) {
+        refuse(step, where, *found.refusal);
+        return std::nullopt;
+    }
+    result_.lookedUp.push_back({std::string(key), found.text});
+    return found.text;
+}
+
+bool DesignRun::answeredYes(std::string_view key) const {
     const DesignValue* value = design_.value(key);
     return !value || value->text != "no";
 }
 
-bool BatchRun::refuse(int step, std::string_view where, const std::string& text) {
-    result_.outcome = BatchOutcome::Refused;
-    result_.error = QStringLiteral("第%1步 %2: %3")
-                        .arg(step)
-                        .arg(QString::fromUtf8(where.data(), static_cast<qsizetype>(where.size())),
-                             withLineFeeds(text));
+bool DesignRun::refuse(int step, std::string_view where, const std::string& text) {
+    result_.outcome = DesignOutcome::Stopped;
+    result_.stop = {step, std::string(where), text, std::nullopt};
+    return false;
+}
+
+bool DesignRun::refuse(int step, std::string_view where, const Message& message) {
+    result_.outcome = DesignOutcome::Stopped;
+    result_.stop = {step, std::string(where), message.text, message.style};
     return false;
 }
 
 // Step 1: the operating data in the order of the entries, the four lists, then
 // "显示参数" (wheel speed and the list).
-bool BatchRun::stepOne() {
+bool DesignRun::stepOne() {
     DesignRecord& r = result_.record;
     struct OperatingEntry {
         std::string_view key;
@@ -120,18 +160,21 @@ bool BatchRun::stepOne() {
     if (wheelMaterialIndex_ < 0) {
         return false;
     }
-    const int wormMaterialIndex = position("wormMaterial");
-    if (wormMaterialIndex < 0) {
+    wormMaterialIndex_ = position("wormMaterial");
+    if (wormMaterialIndex_ < 0) {
         return false;
     }
     ChooseWheelMaterial(r, wheelMaterialIndex_, 0);
-    ChooseWormMaterial(r, wormMaterialIndex, wheelMaterialIndex_);
+    ChooseWormMaterial(r, wormMaterialIndex_, wheelMaterialIndex_);
 
     result_.choices = {std::string(kWorkingConditions[static_cast<std::size_t>(workingCondition_)]),
                        std::string(kLoadCharacters[static_cast<std::size_t>(loadCharacter)]),
                        std::string(wheelMaterialItem(wheelMaterialIndex_)),
-                       std::string(wormMaterialItem(wormMaterialIndex))};
+                       std::string(wormMaterialItem(wormMaterialIndex_))};
 
+    if (const auto missing = CheckOperatingData(r)) {
+        return refuse(1, "显示参数", missing->message);
+    }
     const WheelSpeed speed = ComputeWheelSpeed(r);
     if (speed.refusal) {
         return refuse(1, "显示参数", *speed.refusal);
@@ -142,7 +185,7 @@ bool BatchRun::stepOne() {
 
 // Step 2: z1, the three efficiency estimates, "工作转矩T2", KA, Kv, Kβ,
 // "载荷系数K", "显示参数", then "下一步" (stress cycles and the [σH] range).
-bool BatchRun::stepTwo() {
+bool DesignRun::stepTwo() {
     DesignRecord& r = result_.record;
     const auto z1 = required("z1");
     if (!z1) {
@@ -235,9 +278,10 @@ bool BatchRun::stepTwo() {
 
 // Step 3: [σH], ZE (the [σH] check when ZE is entered), m³q, q, d1, m,
 // "显示参数", then "下一步" (speeds).
-bool BatchRun::stepThree() {
+bool DesignRun::stepThree() {
     DesignRecord& r = result_.record;
-    const auto sigmaH = required("sigmaH");
+    const auto sigmaH = typedOrLookedUp(
+        3, "[σH]", "sigmaH", [&] { return LookUpAllowableContactStress(r, wheelMaterialIndex_); });
     if (!sigmaH) {
         return false;
     }
@@ -248,7 +292,8 @@ bool BatchRun::stepThree() {
         !check.accepted()) {
         return refuse(3, "[σH]", *check.rejection);
     }
-    const auto ZE = required("ZE");
+    const auto ZE = typedOrLookedUp(3, "ZE", "ZE",
+                                    [&] { return LookUpElasticCoefficient(wheelMaterialIndex_); });
     if (!ZE) {
         return false;
     }
@@ -259,14 +304,27 @@ bool BatchRun::stepThree() {
         return refuse(3, "ZE", *minimum.refusal);
     }
     // The m³q entry only records the chosen table row; its value is not used.
-    const auto q = required("q");
-    const auto d1 = q ? required("d1") : std::nullopt;
-    const auto m = d1 ? required("m") : std::nullopt;
-    if (!m) {
-        return false;
+    std::optional<std::string> q, d1, m;
+    if (isAuto("m")) {
+        const WormRowLookUp row = LookUpWormRow(r);
+        if (row.refusal) {
+            return refuse(3, "m³q", *row.refusal);
+        }
+        result_.lookedUp.insert(result_.lookedUp.end(), {{"m3q", row.row.m3qText},
+                                                         {"q", row.row.qText},
+                                                         {"d1", row.row.d1Text},
+                                                         {"m", row.row.mText}});
+        q = row.row.qText, d1 = row.row.d1Text, m = row.row.mText;
+    } else {
+        q = required("q");
+        d1 = q ? required("d1") : std::nullopt;
+        m = d1 ? required("m") : std::nullopt;
+        if (!m) {
+            return false;
+        }
     }
-    if (m->empty()) {
-        return refuse(3, "m", "未输入蜗杆模数m，无法显示参数。");
+    if (const auto missing = CheckWormParameters(*q, *d1, *m)) {
+        return refuse(3, "显示参数", missing->message);
     }
     TakeWormParameters(r, *q, *d1, *m);
     result_.list = ComposeListStep3(result_.list, r);
@@ -279,7 +337,7 @@ bool BatchRun::stepThree() {
 
 // Step 4: "检验Kv", "检验材料", ρ′, "传动效率η" and its question, "显示参数",
 // then "下一步" (main geometry).
-bool BatchRun::stepFour() {
+bool DesignRun::stepFour() {
     DesignRecord& r = result_.record;
     if (const Verification kv = VerifyDynamicFactor(r); !kv.usable) {
         return refuse(4, "检验Kv", kv.message);
@@ -288,7 +346,9 @@ bool BatchRun::stepFour() {
     if (!material.usable) {
         return refuse(4, "检验材料", material.message);
     }
-    const auto rho = required("rho");
+    const auto rho = typedOrLookedUp(4, "ρ′", "rho", [&] {
+        return LookUpFrictionAngle(r, wheelMaterialIndex_, wormMaterialIndex_);
+    });
     if (!rho) {
         return false;
     }
@@ -309,9 +369,9 @@ bool BatchRun::stepFour() {
 
 // Step 5: YF (σF), "计算[σF]" and its verdict; for a closed drive the thermal
 // balance: h, "计算Δt" and its verdict; then "显示参数".
-bool BatchRun::stepFive() {
+bool DesignRun::stepFive() {
     DesignRecord& r = result_.record;
-    const auto YF = required("YF");
+    const auto YF = typedOrLookedUp(5, "YF", "YF", [&] { return LookUpFormFactor(r); });
     if (!YF) {
         return false;
     }
@@ -345,10 +405,10 @@ bool BatchRun::stepFive() {
         case TemperatureVerdict::BelowLimit:
             break;
         case TemperatureVerdict::AboveLimit:
-            return refuse(5, "计算Δt", judgement.message.text + kCrLf + CoolingAdvice().text);
+            return refuse(5, "计算Δt", withCoolingAdvice(judgement.message));
         case TemperatureVerdict::WithinLimits:
             if (!answeredYes("temperatureAccepted")) {
-                return refuse(5, "计算Δt", judgement.message.text + kCrLf + CoolingAdvice().text);
+                return refuse(5, "计算Δt", withCoolingAdvice(judgement.message));
             }
             break;
         }
