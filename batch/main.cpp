@@ -1,6 +1,7 @@
 #include "DesignOutput.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
+#include "report/WholeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -121,10 +122,9 @@ int main(int argc, char* argv[]) {
     const auto size = static_cast<std::size_t>(output.size());
     if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
         const int cause = errno;
-        std::fputs(
-            qPrintable(QStringLiteral("无法写入标准输出：%1\n")
-                           .arg(cause != 0 ? qt_error_string(cause) : QStringLiteral("写入失败"))),
-            stderr);
+        const QString why =
+            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
+        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
         return kNotWritten;
     }
     return kComplete;

@@ -193,8 +193,8 @@ private slots:
     void unwritableStandardOutput_data() {
         QTest::addColumn<QString>("redirection");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("full disk")
-            << QStringLiteral(">/dev/full") << QStringLiteral("No space left on device");
+        QTest::newRow("full disk") << QStringLiteral(">/dev/full")
+                                   << QStringLiteral("磁盘空间不足。（No space left on device）");
         QTest::newRow("closed") << QStringLiteral(">&-") << QString(); // the reason varies
     }
     void unwritableStandardOutput() {
