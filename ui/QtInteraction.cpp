@@ -1,9 +1,11 @@
 #include "QtInteraction.h"
 
+#include "PrimeLook.h"
 #include "SaveFileDialog.h"
 #include "Text.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +32,9 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        tightenPrimes(label);
+    }
     const int pressed = box.exec();
     // The window that asked is active again, as before the box (without a
     // window manager nobody else would give it back the keyboard).
