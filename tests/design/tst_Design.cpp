@@ -32,6 +32,12 @@ private slots:
             << "2" << -1 << 4;
         QTest::newRow("CR LF line ends") << QByteArray("P1 = 1\r\nn1 = 1440\r\n") << "n1"
                                          << "1440" << -1 << 2;
+        QTest::newRow("CR line ends of old Mac files")
+            << QByteArray("P1 = 1\rratio = 20\r\rn1 = 1440\r") << "n1"
+            << "1440" << -1 << 4;
+        QTest::newRow("mixed line ends")
+            << QByteArray("P1 = 1\r\nratio = 20\rz1 = 2\nn1 = 1440") << "n1"
+            << "1440" << -1 << 4;
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFP1 = 7.5\n") << "P1"
                                          << "7.5" << -1 << 1;
         QTest::newRow("list item text")
@@ -160,6 +166,12 @@ private slots:
             << QByteArray("wormMaterial = 99999999999999999999")
             << "d.design:1: 键“wormMaterial”：值“99999999999999999999”不是该列表的选项，"
                "应为选项文字或其位置1～3";
+        QTest::newRow("error line counted over CR line ends")
+            << QByteArray("P1 = 1\rKA = 1\r\rKv = 2\rz1 = x\r")
+            << "d.design:5: 键“z1”：值“x”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("NUL byte after CR line ends")
+            << QByteArray("P1 = 1\rKA = 1\0\r", 15)
+            << "d.design:2: 文件含有空字符（NUL），不是设计文本";
         QTest::newRow("long key is shown short")
             << QByteArray(100, 'x') + " = 1"
             << "d.design:1: 键“" + QString(40, u'x') + "…”：未知的键";
