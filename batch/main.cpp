@@ -52,8 +52,7 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Runs a worm gear drive design written as a text file through the five design steps "
         "and prints its parameter list. The values sigmaH, ZE, m (with m3q, q, d1), rho and YF "
-        "may be given as auto: the program then looks them up in its tables.
-"
+        "may be given as auto: the program then looks them up in its tables.\n"
         "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input, "
         "3 standard output could not be written."));
     parser.addHelpOption();
