@@ -42,8 +42,8 @@ pid=$!
 shown 1
 sleep 0.5
 
-# Step 5 opens with the focus on YF; nine tab stops on is "保存设计".
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# Step 5 opens with the focus on YF; ten tab stops on is "保存设计".
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 shown 2
 sleep 0.3
 xdotool type --delay 20 "$work/kept"

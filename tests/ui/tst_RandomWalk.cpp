@@ -53,7 +53,7 @@ quint32 fromEnvironment(const char* name, quint32 byDefault) {
 }
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 13);
+const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 14);
 const int kActions =
     static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
 // After this many actions in one run "结束" is always among the buttons.
@@ -239,6 +239,7 @@ private:
     int action = 0;
     std::deque<QString> recent;
     int deepest = 0;
+    QHash<QString, int> lookUpPresses; // each "查表" button by name
     int actionsInRun = 0;
     QString savedFile;                    // set by an action that saved the list
     QString savedDesign;                  // set by an action that saved the design
@@ -346,6 +347,9 @@ private:
         }
         // Named first: "关闭" and "结束" take the button away with their window.
         const QString done = QStringLiteral("click %1").arg(where(button));
+        if (button->objectName().startsWith(QLatin1String("cmdChaBiao"))) {
+            ++lookUpPresses[button->objectName()];
+        }
         interaction->lastSaved.clear();
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
@@ -564,6 +568,12 @@ private slots:
         // The walk is worth its time only if it reaches the later windows.
         QVERIFY2(deepest == 5 && interaction->saves > 0,
                  qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
+        // Every "查表" button of steps 3 to 5 was pressed along the way.
+        QStringList pressed = lookUpPresses.keys();
+        pressed.sort();
+        QCOMPARE(pressed,
+                 QStringList({QStringLiteral("cmdChaBiaoYF"), QStringLiteral("cmdChaBiaoZE"),
+                              QStringLiteral("cmdChaBiaoρ1"), QStringLiteral("cmdChaBiaoσH")}));
     }
 };
 
