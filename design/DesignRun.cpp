@@ -23,8 +23,27 @@ Message withCoolingAdvice(const Message& judgement) {
 } // namespace
 
 DesignResult DesignRun::run() {
+    DesignResult before;
+    const std::optional<RequiredM3qPoint> point = runToRequiredM3q(before);
+    return point ? runFrom(*point) : before;
+}
+
+std::optional<RequiredM3qPoint> DesignRun::runToRequiredM3q(DesignResult& before) {
     result_ = DesignResult{};
-    if (stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
+    if (!(stepOne() && stepTwo() && requiredM3q())) {
+        before = std::move(result_);
+        return std::nullopt;
+    }
+    return RequiredM3qPoint{std::move(result_), wheelMaterialIndex_, wormMaterialIndex_,
+                            workingCondition_};
+}
+
+DesignResult DesignRun::runFrom(const RequiredM3qPoint& point) {
+    result_ = point.result;
+    wheelMaterialIndex_ = point.wheelMaterialIndex;
+    wormMaterialIndex_ = point.wormMaterialIndex;
+    workingCondition_ = point.workingCondition;
+    if (stepThree() && stepFour() && stepFive()) {
         result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
@@ -122,17 +141,17 @@ bool DesignRun::stepOne() {
     if (wheelMaterialIndex_ < 0) {
         return false;
     }
-    const int wormMaterialIndex = position("wormMaterial");
-    if (wormMaterialIndex < 0) {
+    wormMaterialIndex_ = position("wormMaterial");
+    if (wormMaterialIndex_ < 0) {
         return false;
     }
     ChooseWheelMaterial(r, wheelMaterialIndex_, 0);
-    ChooseWormMaterial(r, wormMaterialIndex, wheelMaterialIndex_);
+    ChooseWormMaterial(r, wormMaterialIndex_, wheelMaterialIndex_);
 
     result_.choices = {std::string(kWorkingConditions[static_cast<std::size_t>(workingCondition_)]),
                        std::string(kLoadCharacters[static_cast<std::size_t>(loadCharacter)]),
                        std::string(wheelMaterialItem(wheelMaterialIndex_)),
-                       std::string(wormMaterialItem(wormMaterialIndex))};
+                       std::string(wormMaterialItem(wormMaterialIndex_))};
 
     const WheelSpeed speed = ComputeWheelSpeed(r);
     if (speed.refusal) {
@@ -235,9 +254,8 @@ bool DesignRun::stepTwo() {
     return true;
 }
 
-// Step 3: [σH], ZE (the [σH] check when ZE is entered), m³q, q, d1, m,
-// "显示参数", then "下一步" (speeds).
-bool DesignRun::stepThree() {
+// Step 3 up to the required m³q: [σH], then ZE (the [σH] check when ZE is entered).
+bool DesignRun::requiredM3q() {
     DesignRecord& r = result_.record;
     const auto sigmaH = required("sigmaH");
     if (!sigmaH) {
@@ -260,6 +278,12 @@ bool DesignRun::stepThree() {
     if (const RequiredM3q minimum = ComputeRequiredM3q(r, *ZE); minimum.refusal) {
         return refuse(3, "ZE", *minimum.refusal);
     }
+    return true;
+}
+
+// Step 3 from the required m³q on: m³q, q, d1, m, "显示参数", then "下一步" (speeds).
+bool DesignRun::stepThree() {
+    DesignRecord& r = result_.record;
     // The m³q entry only records the chosen table row; its value is not used.
     const auto q = required("q");
     const auto d1 = q ? required("d1") : std::nullopt;

@@ -85,7 +85,7 @@ void FormWoGanMain::fillLists() {
 
 StepOneChoices FormWoGanMain::choices() const {
     return {ui_->Combo1->currentIndex(), ui_->Combo1->currentText(), ui_->Combo4->currentText(),
-            ui_->Combo3->currentIndex()};
+            ui_->Combo3->currentIndex(), ui_->Combo2->currentIndex()};
 }
 
 void FormWoGanMain::readField(QLineEdit* entry, float& field) {

@@ -10,6 +10,7 @@ struct StepOneChoices {
     QString wheelMaterialText;
     QString loadCharacter;
     int workingCondition = -1; // 0 open drive, 1 closed drive
+    int wormMaterialIndex = -1; // 0 the heading, 1–3 the materials, -1 none
 };
 
 // The four checks of the later steps that send the engineer back.
