@@ -1,5 +1,6 @@
 #include "CandidateTable.h"
 
+#include "DesignKey.h"
 #include "calc/EfficiencyChecks.h"
 #include "calc/MaterialTables.h"
 

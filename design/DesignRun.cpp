@@ -1,4 +1,5 @@
 #include "DesignRun.h"
+#include "DesignKey.h"
 
 #include "calc/BendingCheck.h"
 #include "calc/ContactSizing.h"
@@ -30,7 +31,7 @@ DesignResult DesignRun::run() {
 
 std::optional<RequiredM3qPoint> DesignRun::runToRequiredM3q(DesignResult& before) {
     result_ = DesignResult{};
-    if (!(stepOne() && stepTwo() && requiredM3q())) {
+    if (!(wormRowKeysAgree() && stepOne() && stepTwo() && requiredM3q())) {
         before = std::move(result_);
         return std::nullopt;
     }
@@ -43,7 +44,7 @@ DesignResult DesignRun::runFrom(const RequiredM3qPoint& point) {
     wheelMaterialIndex_ = point.wheelMaterialIndex;
     wormMaterialIndex_ = point.wormMaterialIndex;
     workingCondition_ = point.workingCondition;
-    if (stepThree() && stepFour() && stepFive()) {
+    if (wormRowKeysAgree() && stepThree() && stepFour() && stepFive()) {
         result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
@@ -70,6 +71,43 @@ int DesignRun::position(std::string_view key) {
     result_.outcome = DesignOutcome::Unusable;
     result_.cause = design_.missingKey(key);
     return -1;
+}
+
+bool DesignRun::isAuto(std::string_view key) const {
+    const DesignValue* value = design_.value(key);
+    return value && value->text == kAutoValue;
+}
+
+bool DesignRun::wormRowKeysAgree() {
+    const bool rowLookedUp = isAuto("m");
+    for (const std::string_view key : {"m3q", "q", "d1"}) {
+        if (design_.value(key) && isAuto(key) != rowLookedUp) {
+            result_.outcome = DesignOutcome::Unusable;
+            result_.cause = design_.keyError(
+                key,
+                rowLookedUp
+                    ? "m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，须为auto或不给出"
+                    : "值“auto”只能与m = auto一起给出：m3q、q、d1、m取自蜗杆基本参数表的同一行");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> DesignRun::typedOrLookedUp(int step, std::string_view where,
+                                                      std::string_view key,
+                                                      const std::function<LookUp()>& lookUp) {
+    auto text = required(key);
+    if (!text || *text != kAutoValue) {
+        return text;
+    }
+    const LookUp found = lookUp();
+    if (found.refusal) {
+        refuse(step, where, *found.refusal);
+        return std::nullopt;
+    }
+    result_.lookedUp.push_back({std::string(key), found.text});
+    return found.text;
 }
 
 bool DesignRun::answeredYes(std::string_view key) const {
@@ -257,7 +295,8 @@ bool DesignRun::stepTwo() {
 // Step 3 up to the required m³q: [σH], then ZE (the [σH] check when ZE is entered).
 bool DesignRun::requiredM3q() {
     DesignRecord& r = result_.record;
-    const auto sigmaH = required("sigmaH");
+    const auto sigmaH = typedOrLookedUp(
+        3, "[σH]", "sigmaH", [&] { return LookUpAllowableContactStress(r, wheelMaterialIndex_); });
     if (!sigmaH) {
         return false;
     }
@@ -268,7 +307,8 @@ bool DesignRun::requiredM3q() {
         !check.accepted()) {
         return refuse(3, "[σH]", *check.rejection);
     }
-    const auto ZE = required("ZE");
+    const auto ZE = typedOrLookedUp(3, "ZE", "ZE",
+                                    [&] { return LookUpElasticCoefficient(wheelMaterialIndex_); });
     if (!ZE) {
         return false;
     }
@@ -285,11 +325,24 @@ bool DesignRun::requiredM3q() {
 bool DesignRun::stepThree() {
     DesignRecord& r = result_.record;
     // The m³q entry only records the chosen table row; its value is not used.
-    const auto q = required("q");
-    const auto d1 = q ? required("d1") : std::nullopt;
-    const auto m = d1 ? required("m") : std::nullopt;
-    if (!m) {
-        return false;
+    std::optional<std::string> q, d1, m;
+    if (isAuto("m")) {
+        const WormRowLookUp row = LookUpWormRow(r);
+        if (row.refusal) {
+            return refuse(3, "m³q", *row.refusal);
+        }
+        result_.lookedUp.insert(result_.lookedUp.end(), {{"m3q", row.row.m3qText},
+                                                         {"q", row.row.qText},
+                                                         {"d1", row.row.d1Text},
+                                                         {"m", row.row.mText}});
+        q = row.row.qText, d1 = row.row.d1Text, m = row.row.mText;
+    } else {
+        q = required("q");
+        d1 = q ? required("d1") : std::nullopt;
+        m = d1 ? required("m") : std::nullopt;
+        if (!m) {
+            return false;
+        }
     }
     if (m->empty()) {
         return refuse(3, "m", "未输入蜗杆模数m，无法显示参数。");
@@ -314,7 +367,9 @@ bool DesignRun::stepFour() {
     if (!material.usable) {
         return refuse(4, "检验材料", material.message);
     }
-    const auto rho = required("rho");
+    const auto rho = typedOrLookedUp(4, "ρ′", "rho", [&] {
+        return LookUpFrictionAngle(r, wheelMaterialIndex_, wormMaterialIndex_);
+    });
     if (!rho) {
         return false;
     }
@@ -337,7 +392,7 @@ bool DesignRun::stepFour() {
 // balance: h, "计算Δt" and its verdict; then "显示参数".
 bool DesignRun::stepFive() {
     DesignRecord& r = result_.record;
-    const auto YF = required("YF");
+    const auto YF = typedOrLookedUp(5, "YF", "YF", [&] { return LookUpFormFactor(r); });
     if (!YF) {
         return false;
     }

@@ -81,6 +81,15 @@ private slots:
             << QStringLiteral("closed_drive_within_limits.txt");
         QTest::newRow("open drive")
             << QStringList{QStringLiteral("open_drive.design")} << QStringLiteral("open_drive.txt");
+        QTest::newRow("closed drive, every table value looked up")
+            << QStringList{QStringLiteral("auto_closed_drive.design")}
+            << QStringLiteral("auto_closed_drive.txt");
+        QTest::newRow("the looked-up values typed give the same list")
+            << QStringList{QStringLiteral("auto_closed_drive_typed.design")}
+            << QStringLiteral("auto_closed_drive.txt");
+        QTest::newRow("looked up, JSON") << QStringList{QStringLiteral("--format=json"),
+                                                        QStringLiteral("auto_closed_drive.design")}
+                                         << QStringLiteral("auto_closed_drive.json");
     }
     void completedDesign() {
         QFETCH(QStringList, arguments);
@@ -113,8 +122,9 @@ private slots:
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        // 51 record fields, the four choice texts and the list.
-        QCOMPARE(object.size(), 51 + 4 + 1);
+        // 51 record fields, the four choice texts, the looked-up values and the list.
+        QCOMPARE(object.size(), 51 + 4 + 1 + 1);
+        QCOMPARE(object.value(QStringLiteral("lookedUp")).toObject(), QJsonObject());
         QCOMPARE(object.value(QStringLiteral("wheelMaterial")).toString(),
                  QStringLiteral("HT200砂型"));
         QCOMPARE(object.value(QStringLiteral("wormMaterial")).toString(),
@@ -129,6 +139,22 @@ private slots:
         QCOMPARE(object.value(QStringLiteral("deltaT")).toDouble(-1), 0.0);
         QCOMPARE(object.value(QStringLiteral("cycles")).toDouble(), 14400000.0);
         QCOMPARE(object.value(QStringLiteral("z2")).toInt(), 40);
+    }
+
+    // "lookedUp" names each value the program looked up with the text it
+    // typed, in the order of typing; the record holds what typing that text gives.
+    void jsonNamesTheLookedUpValues() {
+        const Run run =
+            runBatch({QStringLiteral("--format=json"), QStringLiteral("auto_closed_drive.design")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+        const QByteArray lookedUp = run.out.mid(run.out.indexOf("\"lookedUp\""));
+        QVERIFY(lookedUp.startsWith("\"lookedUp\": {\"sigmaH\": \"126\", \"ZE\": \"160\", "
+                                    "\"m3q\": \"9000\", \"q\": \"9.000\", \"d1\": \"90\", "
+                                    "\"m\": \"10\", \"rho\": \"1.114\", \"YF\": \"1.712\"}"));
+        QCOMPARE(object.value(QStringLiteral("q")).toDouble(), 9.0);
+        QCOMPARE(object.value(QStringLiteral("rho")).toDouble(), 1.114);
+        QCOMPARE(object.value(QStringLiteral("sigmaH")).toDouble(), 126.0);
     }
 
     void refusedDesign_data() { addDesignRows(QStringLiteral("refused")); }
