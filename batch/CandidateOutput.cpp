@@ -62,11 +62,10 @@ QStringList textRow(const Candidate& candidate) {
 } // namespace
 
 QByteArray CandidateOutput::text(const CandidateTable& table) {
-    std::vector<QStringList> rows{{QStringLiteral("m"), QStringLiteral("d1"), QStringLiteral("q"),
-                                   QStringLiteral("m³q"), QStringLiteral("a"),
-                                   QStringLiteral("V2"), QStringLiteral("Vs"),
-                                   QStringLiteral("η"), QStringLiteral("σF/[σF]"),
-                                   QStringLiteral("Δt"), QStringLiteral("结论")}};
+    std::vector<QStringList> rows{
+        {QStringLiteral("m"), QStringLiteral("d1"), QStringLiteral("q"), QStringLiteral("m³q"),
+         QStringLiteral("a"), QStringLiteral("V2"), QStringLiteral("Vs"), QStringLiteral("η"),
+         QStringLiteral("σF/[σF]"), QStringLiteral("Δt"), QStringLiteral("结论")}};
     for (const Candidate& candidate : table.candidates) {
         rows.push_back(textRow(candidate));
     }
@@ -78,9 +77,10 @@ QByteArray CandidateOutput::text(const CandidateTable& table) {
                 std::max(widths[static_cast<std::size_t>(c)], displayWidth(row[c]));
         }
     }
-    QString out = QStringLiteral("要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n")
-                      .arg(QString::fromStdString(numberText(table.m3qMin)))
-                      .arg(table.candidates.size());
+    QString out =
+        QStringLiteral("要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n")
+            .arg(QString::fromStdString(numberText(table.m3qMin)))
+            .arg(table.candidates.size());
     for (const QStringList& row : rows) {
         QStringList cells;
         for (qsizetype c = 0; c < columns; ++c) {
@@ -101,7 +101,8 @@ QByteArray CandidateOutput::json(const CandidateTable& table) {
         const DesignResult& result = candidate.result;
         QByteArray members;
         const auto member = [&members](std::string_view name, const QByteArray& value) {
-            members += (members.isEmpty() ? "" : ", ") + jsonString(std::string(name)) + ": " + value;
+            members +=
+                (members.isEmpty() ? "" : ", ") + jsonString(std::string(name)) + ": " + value;
         };
         // The row's values as the parameter list writes them (q 10, not 10.000).
         member("m", jsonNumber(result.record.m));

@@ -61,8 +61,8 @@ int printCandidates(const Design& design, OutputFormat format) {
             return kUnusable;
         }
     }
-    const QByteArray output = format == OutputFormat::Json ? CandidateOutput::json(table)
-                                                           : CandidateOutput::text(table);
+    const QByteArray output =
+        format == OutputFormat::Json ? CandidateOutput::json(table) : CandidateOutput::text(table);
     std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
     return std::fflush(stdout) == 0 ? kComplete : kUnusable;
 }

@@ -45,8 +45,9 @@ CandidateTable ComputeCandidateTable(const RequiredM3qPoint& point, const Design
         const auto a = static_cast<float>(CentreDistance(result.record));
         table.candidates.push_back({std::move(row), a, std::move(result)});
     }
-    std::stable_sort(table.candidates.begin(), table.candidates.end(),
-                     [](const Candidate& left, const Candidate& right) { return left.a < right.a; });
+    std::stable_sort(
+        table.candidates.begin(), table.candidates.end(),
+        [](const Candidate& left, const Candidate& right) { return left.a < right.a; });
     return table;
 }
 

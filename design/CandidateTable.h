@@ -16,8 +16,9 @@
 // and ρ′ and YF looked up in their tables.
 struct Candidate {
     WormRow row;
-    float a = 0;         // the centre distance as step 5 shows it, mm, also for a row stopped earlier
-    DesignResult result; // Complete or Stopped; Unusable when the design lacks a key a later step needs
+    float a = 0; // the centre distance as step 5 shows it, mm, also for a row stopped earlier
+    DesignResult
+        result; // Complete or Stopped; Unusable when the design lacks a key a later step needs
 };
 
 // Every candidate of a design that reaches the required m³q of step 3.

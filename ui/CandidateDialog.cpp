@@ -75,9 +75,10 @@ CandidateDialog::CandidateDialog(QWidget* parent)
 CandidateDialog::~CandidateDialog() = default;
 
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {
-    heading_->setText(QStringLiteral("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按中心距a排列）：")
-                          .arg(toQt(numberText(table.m3qMin)))
-                          .arg(table.candidates.size()));
+    heading_->setText(
+        QStringLiteral("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按中心距a排列）：")
+            .arg(toQt(numberText(table.m3qMin)))
+            .arg(table.candidates.size()));
     note_->setText(note);
     model_->setTable(std::move(table));
     view_->sortByColumn(CandidateModel::A, Qt::AscendingOrder);
@@ -102,8 +103,4 @@ void CandidateDialog::choose(const QModelIndex& index) {
     const WormRow& row = model_->candidate(sorted_->mapToSource(index).row()).row;
     close();
     emit chosen(toQt(row.m3qText), toQt(row.qText), toQt(row.d1Text), toQt(row.mText));
-}
-
-void CandidateDialog::reject() {
-    close();
 }

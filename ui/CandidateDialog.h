@@ -31,9 +31,6 @@ signals:
     // The texts of the chosen row for the m³q, q, d1 and m entries.
     void chosen(const QString& m3q, const QString& q, const QString& d1, const QString& m);
 
-protected:
-    void reject() override;
-
 private:
     void choose(const QModelIndex& index);
     void selectionChanged();

@@ -188,10 +188,10 @@ QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const QStringList heads{
-        QStringLiteral("m(mm)"),     QStringLiteral("d1(mm)"),   QStringLiteral("q"),
-        QStringLiteral("m³q(mm³)"),  QStringLiteral("a(mm)"),    QStringLiteral("V2(m/s)"),
-        QStringLiteral("Vs(m/s)"),   QStringLiteral("η"),        QStringLiteral("σF(MPa)"),
-        QStringLiteral("[σF](MPa)"), QStringLiteral("Δt(℃)"),    QStringLiteral("结论")};
+        QStringLiteral("m(mm)"),     QStringLiteral("d1(mm)"), QStringLiteral("q"),
+        QStringLiteral("m³q(mm³)"),  QStringLiteral("a(mm)"),  QStringLiteral("V2(m/s)"),
+        QStringLiteral("Vs(m/s)"),   QStringLiteral("η"),      QStringLiteral("σF(MPa)"),
+        QStringLiteral("[σF](MPa)"), QStringLiteral("Δt(℃)"),  QStringLiteral("结论")};
     static const QStringList tips{
         QStringLiteral("蜗杆模数"),
         QStringLiteral("蜗杆分度圆直径，带括号的尽可能不用"),

@@ -12,7 +12,21 @@ class CandidateModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { M, D1, Q, M3q, A, V2, Vs, Eta, SigmaF, SigmaFAllow, DeltaT, Verdict, ColumnCount };
+    enum Column {
+        M,
+        D1,
+        Q,
+        M3q,
+        A,
+        V2,
+        Vs,
+        Eta,
+        SigmaF,
+        SigmaFAllow,
+        DeltaT,
+        Verdict,
+        ColumnCount
+    };
     // The value a column sorts by: numbers as numbers, texts as texts.
     static constexpr int SortRole = Qt::UserRole;
 

@@ -9,8 +9,8 @@
 #include "calc/ContactSizing.h"
 #include "calc/MaterialTables.h"
 #include "design/CandidateTable.h"
-#include "record/NumberText.h"
 #include "pictures/ReferencePicture.h"
+#include "record/NumberText.h"
 #include "record/ParameterList.h"
 #include "ui_Formm3q.h"
 
@@ -152,10 +152,12 @@ void Formm3q::showCandidates() {
     const std::string h = hEntered ? numberText(record().hHeat) : std::string(kAssumedHeatTransfer);
     Design rest;
     rest.set("hHeat", h);
-    QString note = QStringLiteral("各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。");
+    QString note = QStringLiteral(
+        "各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。");
     if (choices.workingCondition == kClosedDrive) {
-        note += hEntered ? QStringLiteral("温升按第5步输入的表面传热系数h=%1计算。").arg(toQt(h))
-                         : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
+        note += hEntered
+                    ? QStringLiteral("温升按第5步输入的表面传热系数h=%1计算。").arg(toQt(h))
+                    : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
     }
     note += QStringLiteral("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
     candidates_->showTable(ComputeCandidateTable(point, rest), note);

@@ -21,8 +21,8 @@ QByteArray readFile(const QString& path) {
 
 Design designFile(const QString& name) {
     std::string error;
-    const auto design = Design::parse(readFile(kData + u'/' + name).toStdString(),
-                                      name.toStdString(), &error);
+    const auto design =
+        Design::parse(readFile(kData + u'/' + name).toStdString(), name.toStdString(), &error);
     if (!design) {
         qFatal("%s", error.c_str());
     }
@@ -33,9 +33,9 @@ Design designFile(const QString& name) {
 QByteArray goldenLine(const Candidate& candidate) {
     const WormRow& row = candidate.row;
     const DesignRecord& r = candidate.result.record;
-    QByteArrayList fields{row.mText.c_str(), row.d1Text.c_str(), row.qText.c_str(),
-                          QByteArray::number(row.m3q), row.bracketed ? "1" : "0",
-                          numberText(candidate.a).c_str()};
+    QByteArrayList fields{row.mText.c_str(),         row.d1Text.c_str(),
+                          row.qText.c_str(),         QByteArray::number(row.m3q),
+                          row.bracketed ? "1" : "0", numberText(candidate.a).c_str()};
     if (ReachedQuantities(candidate) >= 3) {
         fields << numberText(r.v2).c_str() << numberText(r.vs).c_str();
     }
@@ -144,11 +144,16 @@ private slots:
         QTest::addColumn<QString>("m");
         QTest::addColumn<QString>("d1");
         QTest::addColumn<int>("reached");
-        QTest::newRow("stopped at Kv: the speeds") << "20" << "160" << 3;
-        QTest::newRow("stopped at the material") << "16" << "250" << 3;
-        QTest::newRow("ρ′ beyond its table") << "10" << "160" << 3;
-        QTest::newRow("temperature too high: everything") << "6.3" << "112" << 11;
-        QTest::newRow("complete closed drive: everything") << "8" << "80" << 11;
+        QTest::newRow("stopped at Kv: the speeds") << "20"
+                                                   << "160" << 3;
+        QTest::newRow("stopped at the material") << "16"
+                                                 << "250" << 3;
+        QTest::newRow("ρ′ beyond its table") << "10"
+                                             << "160" << 3;
+        QTest::newRow("temperature too high: everything") << "6.3"
+                                                          << "112" << 11;
+        QTest::newRow("complete closed drive: everything") << "8"
+                                                           << "80" << 11;
     }
     void reachedQuantities() {
         QFETCH(QString, m);
@@ -157,7 +162,8 @@ private slots:
         const CandidateTable table =
             ComputeCandidateTable(designFile(QStringLiteral("candidates_closed.design")));
         for (const Candidate& candidate : table.candidates) {
-            if (candidate.row.mText == m.toStdString() && candidate.row.d1Text == d1.toStdString()) {
+            if (candidate.row.mText == m.toStdString() &&
+                candidate.row.d1Text == d1.toStdString()) {
                 QCOMPARE(ReachedQuantities(candidate), static_cast<std::size_t>(reached));
                 return;
             }
@@ -184,9 +190,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("where");
-        QTest::newRow("[σH] out of range") << "sigmaH" << "300" << 3 << "[σH]";
-        QTest::newRow("Kβ empty") << "Kbeta" << "" << 2 << "Kβ";
-        QTest::newRow("ZE empty") << "ZE" << "" << 3 << "ZE";
+        QTest::newRow("[σH] out of range") << "sigmaH"
+                                           << "300" << 3 << "[σH]";
+        QTest::newRow("Kβ empty") << "Kbeta"
+                                  << "" << 2 << "Kβ";
+        QTest::newRow("ZE empty") << "ZE"
+                                  << "" << 3 << "ZE";
     }
     void stopBeforeTheRequiredM3q() {
         QFETCH(QString, key);
@@ -229,12 +238,14 @@ private slots:
         QTest::addColumn<bool>("refused");
         for (const std::string_view key : kCandidateKeys) {
             const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-            QTest::newRow(qPrintable(name + u" fixed")) << name << "1.5" << true;
-            QTest::newRow(qPrintable(name + u" empty")) << name << "" << true;
-            QTest::newRow(qPrintable(name + u" auto")) << name << "auto" << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" fixed"))) << name << "1.5" << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" empty"))) << name << "" << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" auto"))) << name << "auto" << false;
         }
-        QTest::newRow("sigmaH auto") << "sigmaH" << "auto" << false;
-        QTest::newRow("ZE auto") << "ZE" << "auto" << false;
+        QTest::newRow("sigmaH auto") << "sigmaH"
+                                     << "auto" << false;
+        QTest::newRow("ZE auto") << "ZE"
+                                 << "auto" << false;
     }
     void keysTheRowsFillIn() {
         QFETCH(QString, key);
@@ -247,7 +258,8 @@ private slots:
         const std::string refusal = CandidateTableRefusal(design);
         QCOMPARE(!refusal.empty(), refused);
         if (refused) {
-            QVERIFY(QString::fromStdString(refusal).contains(u"键“" + key + u"”"));
+            QVERIFY(QString::fromStdString(refusal).contains(QStringLiteral("键“") + key +
+                                                             QStringLiteral("”")));
             QVERIFY(refusal.starts_with("candidates_closed.design:"));
         }
     }

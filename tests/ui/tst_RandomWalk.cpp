@@ -7,6 +7,8 @@
 
 #include "WindowProbe.h"
 #include "record/RecordFields.h"
+#include "ui/CandidateDialog.h"
+#include "ui/Formm3q.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
 
@@ -245,6 +247,12 @@ private:
                 shown << shell->dialog(k);
             }
         }
+        // The candidate table of step 3 while it is open: "选用", "关闭", keys.
+        if (const auto* step3 = qobject_cast<const Formm3q*>(shell->window(3))) {
+            if (QWidget* candidates = step3->candidateDialog()) {
+                shown << candidates;
+            }
+        }
         return shown;
     }
     template <class T> static QList<T*> usable(QWidget* window) {
@@ -390,6 +398,10 @@ private:
         }
         if (shownSteps != 1) {
             return QStringLiteral("%1 step windows shown").arg(shownSteps);
+        }
+        if (const auto* step3 = qobject_cast<const Formm3q*>(shell->window(3));
+            step3 && step3->candidateDialog() && !step3->isVisible()) {
+            return QStringLiteral("the candidate table stays open without step 3");
         }
         // The key filter lets nothing but digits and one point into an entry.
         static const QRegularExpression decimal(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
