@@ -1,5 +1,6 @@
 #include "ui/ChineseQtTexts.h"
 #include "ui/QtInteraction.h"
+#include "ui/ResultBox.h"
 #include "ui/Shell.h"
 #include "ui/SingleInstance.h"
 #include "ui/pictures/SongFont.h"
@@ -7,9 +8,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    useChineseTimeFormats();
     QApplication application(argc, argv);
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
+    applyApplicationColours();
 
     // A second instance says so and ends before any window shows.
     QtInteraction interaction;

@@ -191,6 +191,9 @@ bool DesignRun::stepOne() {
                        std::string(wheelMaterialItem(wheelMaterialIndex_)),
                        std::string(wormMaterialItem(wormMaterialIndex_))};
 
+    if (const auto missing = CheckOperatingData(r)) {
+        return refuse(1, "显示参数", missing->message);
+    }
     const WheelSpeed speed = ComputeWheelSpeed(r);
     if (speed.refusal) {
         return refuse(1, "显示参数", *speed.refusal);
@@ -344,8 +347,8 @@ bool DesignRun::stepThree() {
             return false;
         }
     }
-    if (m->empty()) {
-        return refuse(3, "m", "未输入蜗杆模数m，无法显示参数。");
+    if (const auto missing = CheckWormParameters(*q, *d1, *m)) {
+        return refuse(3, "显示参数", missing->message);
     }
     TakeWormParameters(r, *q, *d1, *m);
     result_.list = ComposeListStep3(result_.list, r);

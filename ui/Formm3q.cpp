@@ -183,6 +183,14 @@ void Formm3q::hideEvent(QHideEvent* event) {
 }
 
 void Formm3q::showParameters() {
+    if (const auto missing = CheckWormParameters(
+            toUtf8(ui_->Textq->text()), toUtf8(ui_->Textd1->text()), toUtf8(ui_->Textm->text()))) {
+        ask(missing->message);
+        QLineEdit* const entries[] = {ui_->Textq, ui_->Textd1, ui_->Textm};
+        activateWindow();
+        focus_->refocus(entries[static_cast<int>(missing->entry)]);
+        return;
+    }
     TakeWormParameters(record(), toUtf8(ui_->Textq->text()), toUtf8(ui_->Textd1->text()),
                        toUtf8(ui_->Textm->text()));
     const QString previous = session().navigator.listOf(2);

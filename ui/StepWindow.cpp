@@ -1,6 +1,7 @@
 #include "StepWindow.h"
 
 #include "ResultBox.h"
+#include "ReturnPressesButton.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -23,6 +24,7 @@ void prepareWindow(QWidget* window) {
     window->setWindowIcon(QIcon(blank));
     window->setFixedSize(window->size());
     applySystemColours(window);
+    new ReturnPressesButton(window);
 }
 
 StepWindow::StepWindow(Session& session, int step, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "WindowProbe.h"
 #include "ui/Formm3q.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ private slots:
     void nextIsDisabledByTheseChanges_data();
     void nextIsDisabledByTheseChanges();
     void mAloneEnablesShowParameters();
+    void missingWormEntryIsRefusedIntoIt_data();
+    void missingWormEntryIsRefusedIntoIt();
     void tabOrderAndLengths();
     void scrollBarMovesThePictureAtOnce();
     void endAsksTheNavigator();
@@ -269,10 +272,54 @@ void TestFormm3q::mAloneEnablesShowParameters() {
     entry("Textd1")->clear();
     QTest::keyClicks(entry("Textm"), "8");
     QVERIFY(window->showButton()->isEnabled());
+    // Pressed, it asks for the worm entries still missing.
+    interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("请输入蜗杆直径系数q。"));
     QTest::mouseClick(window->showButton(), Qt::LeftButton);
-    QVERIFY(window->listText().endsWith(QStringLiteral("·蜗杆直径系数q=0\r\n"
-                                                       "·蜗杆分度圆直径d1=0mm\r\n"
-                                                       "·蜗杆模数m=8mm\r\n")));
+    QVERIFY(interaction.verifyDone().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), entry("Textq"));
+    QVERIFY(!window->nextButton()->isEnabled());
+}
+
+void TestFormm3q::missingWormEntryIsRefusedIntoIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("q empty") << "Textq"
+                             << ""
+                             << "请输入蜗杆直径系数q。";
+    QTest::newRow("d1 a point") << "Textd1"
+                                << "."
+                                << "请输入蜗杆分度圆直径d1。";
+    QTest::newRow("m emptied") << "Textm"
+                               << ""
+                               << "请输入蜗杆模数m。";
+    QTest::newRow("m zeros") << "Textm"
+                             << "000"
+                             << "请输入蜗杆模数m。";
+}
+
+// m typed as 8, then Backspace: the way a design once reached step 5 with m 0.
+void TestFormm3q::missingWormEntryIsRefusedIntoIt() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    walkToShownParameters();
+    QVERIFY(window->nextButton()->isEnabled());
+    const QString list = window->listText();
+    window->nextButton()->setEnabled(false);
+    QLineEdit* missing = namedChild<QLineEdit>(window.get(), name);
+    missing->selectAll();
+    QTest::keyClick(missing, Qt::Key_Backspace);
+    QTest::keyClicks(missing, text);
+    window->endButton()->setFocus();
+    interaction.expectMessage(MessageStyle::Exclamation, message);
+    QTest::mouseClick(window->showButton(), Qt::LeftButton);
+    QVERIFY(interaction.verifyDone().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), missing);
+    QCOMPARE(missing->selectedText(), missing->text());
+    QVERIFY(!window->nextButton()->isEnabled());
+    QCOMPARE(window->listText(), list);
+    QCOMPARE(record.m, 8.0f);
 }
 
 void TestFormm3q::tabOrderAndLengths() {
