@@ -18,8 +18,13 @@ std::string CandidateTableRefusal(const Design& design) {
 }
 
 CandidateTable ComputeCandidateTable(const Design& design) {
+    // The keys the rows fill in may each be absent or auto: none matters before the worm row.
+    Design upToWormRow = design;
+    for (const std::string_view key : kCandidateKeys) {
+        upToWormRow.remove(key);
+    }
     DesignResult before;
-    const std::optional<RequiredM3qPoint> point = DesignRun(design).runToRequiredM3q(before);
+    const std::optional<RequiredM3qPoint> point = DesignRun(upToWormRow).runToRequiredM3q(before);
     if (!point) {
         CandidateTable table;
         table.before = std::move(before);

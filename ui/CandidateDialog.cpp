@@ -1,6 +1,8 @@
 #include "CandidateDialog.h"
 
 #include "CandidateModel.h"
+#include "ResultBox.h"
+#include "ReturnPressesButton.h"
 #include "StepWindow.h"
 #include "Text.h"
 #include "pictures/SongFont.h"
@@ -11,9 +13,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CandidateDialog::CandidateDialog(QWidget* parent)
     : QDialog(parent), model_(new CandidateModel(this)), sorted_(new QSortFilterProxyModel(this)),
@@ -37,6 +43,9 @@ CandidateDialog::CandidateDialog(QWidget* parent)
     }
     chooseButton_->setToolTip(QStringLiteral("把所选方案的m³q、q、d1、m填入第3步的输入框"));
     note_->setWordWrap(true);
+    applySystemColours(this);
+    // Return presses the focused button; in the table it chooses the row.
+    new ReturnPressesButton(this);
 
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(CandidateModel::SortRole);
@@ -47,8 +56,9 @@ CandidateDialog::CandidateDialog(QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->horizontalHeader()->setStretchLastSection(false);
     view_->setTabKeyNavigation(false);
+    view_->setWordWrap(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -59,7 +69,7 @@ CandidateDialog::CandidateDialog(QWidget* parent)
     layout->addWidget(view_);
     layout->addWidget(note_);
     layout->addLayout(buttons);
-    resize(860, 420);
+    resize(860, 560);
 
     connect(view_, &QTableView::doubleClicked, this, &CandidateDialog::choose);
     connect(view_, &QTableView::activated, this, &CandidateDialog::choose);
@@ -82,6 +92,11 @@ void CandidateDialog::showTable(CandidateTable table, const QString& note) {
     note_->setText(note);
     model_->setTable(std::move(table));
     view_->sortByColumn(CandidateModel::A, Qt::AscendingOrder);
+    // Wide enough for every column, within the screen.
+    const int wanted = view_->horizontalHeader()->length() +
+                       view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
+                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    resize(std::min(std::max(width(), wanted), screen()->availableGeometry().width()), height());
     const int best = model_->bestRow();
     const QModelIndex current = sorted_->mapFromSource(model_->index(best < 0 ? 0 : best, 0));
     if (current.isValid()) {

@@ -1,6 +1,7 @@
 #include "CandidateModel.h"
 
 #include "Text.h"
+#include "pictures/SongFont.h"
 #include "record/NumberText.h"
 
 #include <QApplication>
@@ -170,9 +171,7 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::FontRole:
         if (index.row() == best_) {
-            QFont font = QApplication::font();
-            font.setBold(true);
-            return font;
+            return songFont(10.5, true);
         }
         return {};
     case Qt::TextAlignmentRole:

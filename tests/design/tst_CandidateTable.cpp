@@ -264,6 +264,18 @@ private slots:
         }
     }
 
+    // Each of the keys the rows fill in may be auto on its own (m3q = auto without m).
+    void eachRowKeyMayBeAutoAlone() {
+        Design design = designFile(QStringLiteral("candidates_closed.design"));
+        design.remove("m");
+        QVERIFY(design.set("m3q", "auto"));
+        QVERIFY(design.set("YF", "auto"));
+        QVERIFY(CandidateTableRefusal(design).empty());
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(!table.before);
+        QCOMPARE(table.candidates.size(), std::size_t{24});
+    }
+
     void wholeTableIsFast() {
         const Design design = designFile(QStringLiteral("candidates_closed.design"));
         std::size_t rows = 0;
