@@ -340,7 +340,7 @@ void TestFormm3q::tabOrderAndLengths() {
         QTest::keyClicks(entry(name), "a");
         QCOMPARE(entry(name)->text(), before);
     }
-    const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm",
+    const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm", "cmdCandidates",
                                   "cmdCan", "cmdNext", "cmdEnd", "VSpic",  "TextσH"};
     window->nextButton()->setEnabled(true);
     entry("TextσH")->setFocus(Qt::TabFocusReason);

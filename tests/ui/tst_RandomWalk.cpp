@@ -46,7 +46,7 @@
 namespace {
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-constexpr quint32 kSeed = 13;
+constexpr quint32 kSeed = 3;
 constexpr int kActions = RANDOM_WALK_ACTIONS;
 // After this many actions in one run "结束" is always among the buttons.
 constexpr int kLongRun = 400;
@@ -222,6 +222,7 @@ private:
     QString savedFile; // set by an action that saved the list
     int actionsIn[6] = {};
     int runs = 0;
+    int candidatesChosen = 0; // rows of the candidate table typed into step 3
 
     void startShell() {
         shell.reset();
@@ -468,6 +469,9 @@ private slots:
             savedFile.clear();
             const QString done = oneAction();
             settle();
+            if (done.startsWith(QLatin1String("click CandidateDialog.cmdChoose"))) {
+                ++candidatesChosen;
+            }
             if (!done.isEmpty()) {
                 recent.push_back(QString::number(action) + QLatin1String(": ") + done);
                 if (recent.size() > 12) {
@@ -493,6 +497,8 @@ private slots:
               interaction->messages, interaction->saves, interaction->prints);
         qInfo("actions in steps 1 to 5: %d %d %d %d %d", actionsIn[1], actionsIn[2], actionsIn[3],
               actionsIn[4], actionsIn[5]);
+        qInfo("%d candidate rows chosen", candidatesChosen);
+        QVERIFY(candidatesChosen > 0);
         // The walk is worth its time only if it reaches the later windows.
         QVERIFY2(deepest == 5 && interaction->saves > 0,
                  qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
