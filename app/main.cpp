@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ui/ChineseQtTexts.h"
 #include "ui/QtInteraction.h"
 #include "ui/ResultBox.h"
@@ -8,8 +9,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    CommandLine::answerWithoutDisplay(argc, argv);
     useChineseTimeFormats();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
+    const CommandLine commandLine(application);
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
     applyApplicationColours();

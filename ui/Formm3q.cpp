@@ -2,6 +2,7 @@
 
 #include "CandidateDialog.h"
 #include "FocusWatcher.h"
+#include "LookUpButton.h"
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
@@ -51,6 +52,11 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     ui_->VSpic->setTracking(true);
 
     focus_ = new FocusWatcher(this, session.interaction);
+    new LookUpButton(ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, [this] {
+        return LookUpAllowableContactStress(record(), wheelMaterialIndex());
+    });
+    new LookUpButton(ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction,
+                     [this] { return LookUpElasticCoefficient(wheelMaterialIndex()); });
     connect(ui_->TextσH, &QLineEdit::textChanged, this, &Formm3q::sigmaHChanged);
     focus_->whenEntered(ui_->TextZE, [this] { checkSigmaH(); });
     connect(ui_->TextZE, &QLineEdit::textChanged, this, &Formm3q::zeChanged);
@@ -74,6 +80,10 @@ void Formm3q::showHint(const std::optional<QString>& hint) {
     }
 }
 
+int Formm3q::wheelMaterialIndex() {
+    return session().navigator.stepOneChoices().wheelMaterialIndex;
+}
+
 void Formm3q::sigmaHChanged() {
     setEntryOpen(ui_->TextZE, true);
     nextButton()->setEnabled(false);
@@ -81,8 +91,7 @@ void Formm3q::sigmaHChanged() {
 
 void Formm3q::checkSigmaH() {
     const EntryCheck check =
-        CheckAllowableContactStress(record(), toUtf8(ui_->TextσH->text()),
-                                    session().navigator.stepOneChoices().wheelMaterialIndex);
+        CheckAllowableContactStress(record(), toUtf8(ui_->TextσH->text()), wheelMaterialIndex());
     if (check.accepted()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "StepWindow.h"
 
+#include "PrimeLook.h"
 #include "ResultBox.h"
 #include "ReturnPressesButton.h"
 
@@ -47,6 +48,7 @@ void StepWindow::setListText(const QString& text) {
         lines.chop(1);
     }
     listBox()->setPlainText(lines);
+    tightenPrimes(listBox());
 }
 
 Interaction::Answer StepWindow::ask(const Message& message) {

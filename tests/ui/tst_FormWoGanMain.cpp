@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 
 class TestFormWoGanMain : public QObject {
@@ -178,6 +179,25 @@ private slots:
     }
 
     // Every operating datum but one typed; that one as the row gives it.
+    // Keys reach a window that was never made active (no window manager):
+    // leaving the hours entry still checks them.
+    void keysIntoAnInactiveWindowStillCheckTheHours() {
+        showActive();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!window->isActiveWindow());
+        control("Texth")->setFocus();
+        QWindow* handle = window->windowHandle();
+        for (const char key : {'2', '4', '.', '5'}) {
+            QTest::keyClick(handle, key);
+        }
+        QCOMPARE(control("Texth")->text(), QStringLiteral("24.5"));
+        interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("无效的参数！"));
+        QTest::keyClick(handle, Qt::Key_Tab);
+        QTRY_VERIFY(interaction.verifyDone().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control("Texth"));
+        QCOMPARE(control("Texth")->selectedText(), QStringLiteral("24.5"));
+    }
+
     void missingOperatingDatumIsRefusedIntoItsEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
