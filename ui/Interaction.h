@@ -28,7 +28,9 @@ public:
     // A modal box with the application title, the icon and buttons of the style.
     virtual Answer message(QWidget* parent, const Message& message) = 0;
 
-    // The save dialog (asks before overwriting); an empty name when cancelled.
+    // The save dialog: the name typed wins over a file still selected in its
+    // list, and an existing file is chosen only once the engineer agrees to
+    // replace it. An empty name when cancelled.
     virtual QString saveFileName(QWidget* parent, const SaveRequest& request) = 0;
 
     // The print dialog on `printer`: false when cancelled; else the copies asked.

@@ -1,6 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "tests/TinyFileSystem.h"
 #include "ui/FormSigmaF.h"
 #include "ui/pictures/SongFont.h"
 
@@ -559,6 +560,28 @@ private slots:
         QCOMPARE(interaction.calls.size(), 3); // the two verdicts, then the save dialog
         QCOMPARE(interaction.calls.last().request.initialName,
                  QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt"));
+    }
+
+    // A disk that fills up while the list is saved: the list saved before stays
+    // whole and the window says the save failed.
+    void saveOnAFullDiskIsReported() {
+        TinyFileSystem disk;
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.problem));
+        }
+        QVERIFY(disk.write(QStringLiteral("list.Txt"), "the list saved before\r\n"));
+        QVERIFY(disk.fill());
+        acceptRise();
+        click("cmdCan");
+        const QString path = disk.filePath(QStringLiteral("list.Txt"));
+        interaction.expectSave(path);
+        interaction.expectMessage(MessageStyle::Critical,
+                                  QStringLiteral("无法保存文件：\r\n%1: 磁盘空间不足。"
+                                                 "（No space left on device）")
+                                      .arg(path));
+        click("cmdSave");
+        QCOMPARE(disk.read(QStringLiteral("list.Txt")), QByteArray("the list saved before\r\n"));
+        QCOMPARE(disk.files(), QStringList{QStringLiteral("list.Txt")});
     }
 
     void printedListTwiceInOneJob() {
