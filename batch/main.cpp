@@ -43,6 +43,20 @@ std::string stopText(const DesignStop& stop) {
     return text;
 }
 
+// The result on standard output: exit 0, or 3 with the reason when it could not be written.
+int writeOutput(const QByteArray& output) {
+    errno = 0;
+    const auto size = static_cast<std::size_t>(output.size());
+    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int cause = errno;
+        const QString why =
+            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
+        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
+        return kNotWritten;
+    }
+    return kComplete;
+}
+
 // The candidate table of the design, or why there is none: exit 1 for a stop
 // before the required m³q, exit 2 for unusable input.
 int printCandidates(const Design& design, OutputFormat format) {
@@ -65,10 +79,8 @@ int printCandidates(const Design& design, OutputFormat format) {
             return kUnusable;
         }
     }
-    const QByteArray output =
-        format == OutputFormat::Json ? CandidateOutput::json(table) : CandidateOutput::text(table);
-    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
-    return std::fflush(stdout) == 0 ? kComplete : kUnusable;
+    return writeOutput(format == OutputFormat::Json ? CandidateOutput::json(table)
+                                                    : CandidateOutput::text(table));
 }
 
 } // namespace
@@ -162,15 +174,5 @@ int main(int argc, char* argv[]) {
     case DesignOutcome::Complete:
         break;
     }
-    const QByteArray output = DesignOutput::format(result, format);
-    errno = 0;
-    const auto size = static_cast<std::size_t>(output.size());
-    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
-        const int cause = errno;
-        const QString why =
-            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
-        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
-        return kNotWritten;
-    }
-    return kComplete;
+    return writeOutput(DesignOutput::format(result, format));
 }

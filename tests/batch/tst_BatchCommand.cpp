@@ -347,13 +347,21 @@ private slots:
 
     // A result that cannot be written is reported, with its own exit code.
     void unwritableStandardOutput_data() {
+        QTest::addColumn<QString>("arguments");
         QTest::addColumn<QString>("redirection");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("full disk") << QStringLiteral(">/dev/full")
+        const QString design = QStringLiteral("closed_drive.design");
+        QTest::newRow("full disk") << design << QStringLiteral(">/dev/full")
                                    << QStringLiteral("磁盘空间不足。（No space left on device）");
-        QTest::newRow("closed") << QStringLiteral(">&-") << QString(); // the reason varies
+        QTest::newRow("closed") << design << QStringLiteral(">&-")
+                                << QString(); // the reason varies
+        QTest::newRow("candidate table, full disk")
+            << QStringLiteral("--candidates ../design/candidates_closed.design")
+            << QStringLiteral(">/dev/full")
+            << QStringLiteral("磁盘空间不足。（No space left on device）");
     }
     void unwritableStandardOutput() {
+        QFETCH(QString, arguments);
         QFETCH(QString, redirection);
         QFETCH(QString, cause);
         if (!QFile::exists(QStringLiteral("/dev/full"))) {
@@ -363,7 +371,7 @@ private slots:
         shell.setWorkingDirectory(kData);
         shell.start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"),
-                     QStringLiteral("exec \"$0\" closed_drive.design ") + redirection,
+                     QStringLiteral("exec \"$0\" %1 ").arg(arguments) + redirection,
                      QStringLiteral(WORMDRIVE_BATCH)});
         QVERIFY(shell.waitForFinished(30000));
         const QString error = QString::fromUtf8(shell.readAllStandardError());
