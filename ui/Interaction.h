@@ -17,8 +17,8 @@ public:
     enum class Answer { Ok, Yes, No };
 
     struct SaveRequest {
-        QString initialName;   // the name offered
-        QStringList filters;   // "All Files (*.*)", "Text Files(*.txt)", ...
+        QString initialName; // the name offered
+        QStringList filters; // "All Files (*.*)", "Text Files(*.txt)", ...
         int selectedFilter = 0;
         QString defaultSuffix; // appended to a name typed without one
     };
@@ -35,7 +35,12 @@ public:
 
     // The print dialog on `printer`: false when cancelled; else the copies asked.
     virtual bool print(QWidget* parent, QPrinter& printer, int& copies) = 0;
+
+    // The open dialog for an existing file of one of `filters`; an empty name when cancelled.
+    virtual QString openFileName(QWidget* parent, const QStringList& filters) = 0;
 };
 
 // The title of every message box.
-inline QString applicationTitle() { return QStringLiteral("圆柱蜗杆传动设计计算"); }
+inline QString applicationTitle() {
+    return QStringLiteral("圆柱蜗杆传动设计计算");
+}

@@ -69,3 +69,14 @@ bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
     copies = printer.copyCount();
     return true;
 }
+
+QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters) {
+    QFileDialog dialog(parent, applicationTitle());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}

@@ -224,14 +224,14 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
             } while (control->focusPolicy() != Qt::StrongFocus);
         }
         QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
-                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint"}));
+                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSaveDesign"}));
     }
 
     void arrivalFromStepFour() {
