@@ -1,4 +1,6 @@
+#include "CandidateOutput.h"
 #include "DesignOutput.h"
+#include "design/CandidateTable.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
 #include "report/WholeFile.h"
@@ -41,6 +43,46 @@ std::string stopText(const DesignStop& stop) {
     return text;
 }
 
+// The result on standard output: exit 0, or 3 with the reason when it could not be written.
+int writeOutput(const QByteArray& output) {
+    errno = 0;
+    const auto size = static_cast<std::size_t>(output.size());
+    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int cause = errno;
+        const QString why =
+            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
+        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
+        return kNotWritten;
+    }
+    return kComplete;
+}
+
+// The candidate table of the design, or why there is none: exit 1 for a stop
+// before the required m³q, exit 2 for unusable input.
+int printCandidates(const Design& design, OutputFormat format) {
+    if (const std::string refusal = CandidateTableRefusal(design); !refusal.empty()) {
+        printError(refusal);
+        return kUnusable;
+    }
+    const CandidateTable table = ComputeCandidateTable(design);
+    if (table.before) {
+        if (table.before->outcome == DesignOutcome::Unusable) {
+            printError(table.before->cause);
+            return kUnusable;
+        }
+        printError(stopText(table.before->stop));
+        return kRefused;
+    }
+    for (const Candidate& candidate : table.candidates) {
+        if (candidate.result.outcome == DesignOutcome::Unusable) {
+            printError(candidate.result.cause);
+            return kUnusable;
+        }
+    }
+    return writeOutput(format == OutputFormat::Json ? CandidateOutput::json(table)
+                                                    : CandidateOutput::text(table));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,6 +104,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes) or json."),
         QStringLiteral("text|gbk|json"), QStringLiteral("text"));
     parser.addOption(formatOption);
+    const QCommandLineOption candidatesOption(
+        QStringLiteral("candidates"),
+        QStringLiteral("Instead of the parameter list, the candidate table: every row of the worm "
+                       "parameter table that meets the required m3q, worked to the end with rho "
+                       "and YF looked up (format text or json). m3q, q, d1, m, rho and YF must be "
+                       "absent or auto."));
+    parser.addOption(candidatesOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
 
@@ -82,6 +131,10 @@ int main(int argc, char* argv[]) {
         format = OutputFormat::Json;
     } else if (formatName != u"text") {
         return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk或json").arg(formatName));
+    }
+    const bool candidates = parser.isSet(candidatesOption);
+    if (candidates && format == OutputFormat::Gbk) {
+        return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
@@ -107,6 +160,9 @@ int main(int argc, char* argv[]) {
         printError(error);
         return kUnusable;
     }
+    if (candidates) {
+        return printCandidates(*design, format);
+    }
     const DesignResult result = runDesign(*design);
     switch (result.outcome) {
     case DesignOutcome::Unusable:
@@ -118,15 +174,5 @@ int main(int argc, char* argv[]) {
     case DesignOutcome::Complete:
         break;
     }
-    const QByteArray output = DesignOutput::format(result, format);
-    errno = 0;
-    const auto size = static_cast<std::size_t>(output.size());
-    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
-        const int cause = errno;
-        const QString why =
-            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
-        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
-        return kNotWritten;
-    }
-    return kComplete;
+    return writeOutput(DesignOutput::format(result, format));
 }
