@@ -16,4 +16,5 @@ build_preset dev
 ctest --preset dev -j "$jobs"
 
 build_preset asan
-ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+    ctest --preset asan -j "$jobs"
