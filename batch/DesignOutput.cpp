@@ -57,15 +57,15 @@ QByteArray jsonNumber(std::int16_t value) {
 
 } // namespace
 
-QByteArray DesignOutput::text(const BatchResult& result) {
+QByteArray DesignOutput::text(const DesignResult& result) {
     return QByteArray::fromStdString(result.list).replace("\r\n", "\n");
 }
 
-QByteArray DesignOutput::gbk(const BatchResult& result) {
+QByteArray DesignOutput::gbk(const DesignResult& result) {
     return parameterListBytes(QString::fromStdString(result.list));
 }
 
-QByteArray DesignOutput::json(const BatchResult& result) {
+QByteArray DesignOutput::json(const DesignResult& result) {
     QByteArray out = "{\n";
     const auto member = [&out](std::string_view name, const QByteArray& value) {
         out += "  " + jsonString(std::string(name)) + ": " + value + ",\n";
@@ -90,7 +90,7 @@ QByteArray DesignOutput::json(const BatchResult& result) {
     return out;
 }
 
-QByteArray DesignOutput::format(const BatchResult& result, OutputFormat format) {
+QByteArray DesignOutput::format(const DesignResult& result, OutputFormat format) {
     switch (format) {
     case OutputFormat::Text:
         return text(result);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatchRun.h"
+#include "design/DesignResult.h"
 
 #include <QByteArray>
 
@@ -10,12 +10,12 @@ enum class OutputFormat { Text, Gbk, Json };
 class DesignOutput {
 public:
     // The parameter list as UTF-8 with LF line ends.
-    static QByteArray text(const BatchResult& result);
+    static QByteArray text(const DesignResult& result);
     // The parameter list exactly as the saved file holds it: GBK, CR LF.
-    static QByteArray gbk(const BatchResult& result);
+    static QByteArray gbk(const DesignResult& result);
     // One JSON object: every design-record field by name, the four step 1
     // choice texts, and "list", the parameter list.
-    static QByteArray json(const BatchResult& result);
+    static QByteArray json(const DesignResult& result);
 
-    static QByteArray format(const BatchResult& result, OutputFormat format);
+    static QByteArray format(const DesignResult& result, OutputFormat format);
 };

@@ -1,12 +1,13 @@
-#include "BatchRun.h"
-#include "DesignFile.h"
 #include "DesignOutput.h"
+#include "design/Design.h"
+#include "design/DesignRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -15,9 +16,25 @@ constexpr int kComplete = 0;
 constexpr int kRefused = 1;
 constexpr int kUnusable = 2;
 
+void printError(const std::string& text) {
+    std::fputs((text + '\n').c_str(), stderr);
+}
+
 int unusable(const QString& text) {
-    std::fputs(qPrintable(text + u'\n'), stderr);
+    printError(text.toStdString());
     return kUnusable;
+}
+
+// Where the design stopped and the message as the window shows it, its line
+// breaks as LF: "第3步 [σH]: …".
+std::string stopText(const DesignStop& stop) {
+    std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
+    for (std::size_t at = 0; at < stop.text.size(); ++at) {
+        if (stop.text.compare(at, 2, "\r\n") != 0) {
+            text += stop.text[at];
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -77,19 +94,22 @@ int main(int argc, char* argv[]) {
         return unusable(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
     }
 
-    QString error;
-    const auto design = DesignFile::parse(bytes, path, &error);
+    std::string error;
+    const auto design = Design::parse(std::string_view(bytes.constData(), bytes.size()),
+                                      path.toStdString(), &error);
     if (!design) {
-        return unusable(error);
+        printError(error);
+        return kUnusable;
     }
-    const BatchResult result = BatchRun(*design).run();
+    const DesignResult result = runDesign(*design);
     switch (result.outcome) {
-    case BatchOutcome::Unusable:
-        return unusable(result.error);
-    case BatchOutcome::Refused:
-        std::fputs(qPrintable(result.error + u'\n'), stderr);
+    case DesignOutcome::Unusable:
+        printError(result.cause);
+        return kUnusable;
+    case DesignOutcome::Stopped:
+        printError(stopText(result.stop));
         return kRefused;
-    case BatchOutcome::Complete:
+    case DesignOutcome::Complete:
         break;
     }
     const QByteArray output = DesignOutput::format(result, format);

@@ -2,9 +2,9 @@
 // reader takes them, the forward path of the five steps and every output
 // form. The run must end in one of its three outcomes with a message where
 // one is due, and a completed design holds only finite numbers.
-#include "batch/BatchRun.h"
-#include "batch/DesignFile.h"
 #include "batch/DesignOutput.h"
+#include "design/Design.h"
+#include "design/DesignRun.h"
 #include "record/RecordFields.h"
 
 #include <QByteArray>
@@ -53,24 +53,28 @@ void checkNoNonNumbers(const QByteArray& output) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QString error;
-    const auto design = DesignFile::parse(bytes, QStringLiteral("fuzz.design"), &error);
+    std::string error;
+    const auto design = Design::parse(std::string_view(reinterpret_cast<const char*>(data), size),
+                                      "fuzz.design", &error);
     if (!design) {
-        if (error.isEmpty()) {
+        if (error.empty()) {
             fail("refused input without a message");
         }
         return 0;
     }
-    const BatchResult result = BatchRun(*design).run();
+    const DesignResult result = runDesign(*design);
     switch (result.outcome) {
-    case BatchOutcome::Refused:
-    case BatchOutcome::Unusable:
-        if (result.error.isEmpty()) {
+    case DesignOutcome::Stopped:
+        if (result.stop.text.empty() || result.stop.where.empty()) {
             fail("stopped run without a message");
         }
         return 0;
-    case BatchOutcome::Complete:
+    case DesignOutcome::Unusable:
+        if (result.cause.empty()) {
+            fail("unusable run without a cause");
+        }
+        return 0;
+    case DesignOutcome::Complete:
         break;
     }
     if (result.list.empty()) {

@@ -1,38 +1,15 @@
 #include "ReferencePicture.h"
 #include "TablePainter.h"
-
-#include <iterator>
+#include "calc/ReferenceTables.h"
 
 namespace {
-// Equivalent friction angle by sliding speed: tin bronze on hard and on soft
-// worms, tin-free bronze on hard worms, grey cast iron on hard and soft worms.
-const QStringList angles[] = {
-    {QStringLiteral("0.25"), QStringLiteral("3°43′"), QStringLiteral("4°17′"),
-     QStringLiteral("5°43′"), QStringLiteral("5°43′"), QStringLiteral("6°51′")},
-    {QStringLiteral("0.50"), QStringLiteral("3°09′"), QStringLiteral("3°43′"),
-     QStringLiteral("5°09′"), QStringLiteral("5°09′"), QStringLiteral("5°43′")},
-    {QStringLiteral("1.0"), QStringLiteral("2°35′"), QStringLiteral("3°09′"),
-     QStringLiteral("4°00′"), QStringLiteral("4°00′"), QStringLiteral("5°09′")},
-    {QStringLiteral("1.5"), QStringLiteral("2°17′"), QStringLiteral("2°52′"),
-     QStringLiteral("3°43′"), QStringLiteral("3°43′"), QStringLiteral("4°34′")},
-    {QStringLiteral("2.0"), QStringLiteral("2°00′"), QStringLiteral("2°35′"),
-     QStringLiteral("3°09′"), QStringLiteral("3°09′"), QStringLiteral("4°00′")},
-    {QStringLiteral("2.5"), QStringLiteral("1°43′"), QStringLiteral("2°17′"),
-     QStringLiteral("2°52′"), QString(), QString()},
-    {QStringLiteral("3.0"), QStringLiteral("1°36′"), QStringLiteral("2°00′"),
-     QStringLiteral("2°35′"), QString(), QString()},
-    {QStringLiteral("4.0"), QStringLiteral("1°22′"), QStringLiteral("1°47′"),
-     QStringLiteral("2°17′"), QString(), QString()},
-    {QStringLiteral("5.0"), QStringLiteral("1°16′"), QStringLiteral("1°40′"),
-     QStringLiteral("2°00′"), QString(), QString()},
-    {QStringLiteral("8.0"), QStringLiteral("1°02′"), QStringLiteral("1°29′"),
-     QStringLiteral("1°43′"), QString(), QString()},
-    {QStringLiteral("10"), QStringLiteral("0°55′"), QStringLiteral("1°22′"), QString(), QString(),
-     QString()},
-    {QStringLiteral("15"), QStringLiteral("0°48′"), QStringLiteral("1°09′"), QString(), QString(),
-     QString()},
-    {QStringLiteral("24"), QStringLiteral("0°45′"), QString(), QString(), QString(), QString()},
-};
+// One row as printed: the sliding speed, then the five columns of angles.
+QStringList frictionAngleRow(const FrictionAngleRow& row) {
+    QStringList cells{QString::fromUtf8(row.vs.data(), qsizetype(row.vs.size()))};
+    for (const std::optional<FrictionAngle>& angle : row.angles)
+        cells.append(angle ? QString::fromStdString(frictionAngleText(*angle)) : QString());
+    return cells;
+}
 
 QPixmap drawFrictionAngle() {
     TablePainter table(450, 261);
@@ -41,7 +18,7 @@ QPixmap drawFrictionAngle() {
 
     table.setFont(12);
     const int headRows = 3;
-    const int valueRows = int(std::size(angles));
+    const int valueRows = int(kFrictionAngles.size());
     QList<int> rowHeights{13, 13, 15};
     rowHeights.append(QList<int>(valueRows, 14));
     const TableGrid grid(QPoint(3, 14), {118, 65, 65, 65, 65, 65}, rowHeights);
@@ -56,7 +33,7 @@ QPixmap drawFrictionAngle() {
     table.cell(grid.cell(2, 0), QStringLiteral("滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)"));
     table.cell(grid.cell(2, 1, 1, 5), QStringLiteral("当量摩擦角 ρ′"));
     for (int row = 0; row < valueRows; ++row)
-        table.row(grid, headRows + row, 0, angles[row]);
+        table.row(grid, headRows + row, 0, frictionAngleRow(kFrictionAngles[std::size_t(row)]));
 
     // The second note is too long for the table's width in the table's face
     // size; the notes take the small face, set solid.

@@ -1,19 +1,19 @@
 #include "ReferencePicture.h"
 #include "TablePainter.h"
+#include "calc/ReferenceTables.h"
 
 namespace {
-// Tooth form factor YF of the wheel by its equivalent number of teeth, in four
-// pairs of columns read down.
-const QStringList factors[] = {
-    {QStringLiteral("20"), QStringLiteral("2.24"), QStringLiteral("30"), QStringLiteral("1.99"),
-     QStringLiteral("40"), QStringLiteral("1.76"), QStringLiteral("80"), QStringLiteral("1.52")},
-    {QStringLiteral("24"), QStringLiteral("2.12"), QStringLiteral("32"), QStringLiteral("1.94"),
-     QStringLiteral("45"), QStringLiteral("1.68"), QStringLiteral("100"), QStringLiteral("1.47")},
-    {QStringLiteral("26"), QStringLiteral("2.10"), QStringLiteral("35"), QStringLiteral("1.86"),
-     QStringLiteral("50"), QStringLiteral("1.64"), QStringLiteral("150"), QStringLiteral("1.44")},
-    {QStringLiteral("28"), QStringLiteral("2.04"), QStringLiteral("37"), QStringLiteral("1.82"),
-     QStringLiteral("60"), QStringLiteral("1.59"), QStringLiteral("300"), QStringLiteral("1.40")},
-};
+// Row `row` of the printed table: the table's four pairs of columns read down.
+QStringList formFactorRow(int row) {
+    constexpr int rows = 4;
+    QStringList cells;
+    for (int pair = 0; pair < 4; ++pair) {
+        const FormFactorRow& factor = kFormFactors[std::size_t(pair * rows + row)];
+        cells << QString::fromUtf8(factor.Zv.data(), qsizetype(factor.Zv.size()))
+              << QString::fromUtf8(factor.YF.data(), qsizetype(factor.YF.size()));
+    }
+    return cells;
+}
 
 QPixmap drawToothFormFactor() {
     TablePainter table(404, 118);
@@ -26,7 +26,7 @@ QPixmap drawToothFormFactor() {
     const QString yf = QStringLiteral("<i>Y</i><sub>F</sub>");
     table.row(grid, 0, 0, {zv, yf, zv, yf, zv, yf, zv, yf});
     for (int row = 0; row < 4; ++row)
-        table.row(grid, row + 1, 0, factors[row]);
+        table.row(grid, row + 1, 0, formFactorRow(row));
     for (int pair = 1; pair < 4; ++pair) {
         const QRect zvColumn = grid.cell(0, 2 * pair, grid.rowCount(), 1);
         table.rule(zvColumn.topLeft(), zvColumn.bottomLeft() + QPoint(0, 1), 2);

@@ -1,4 +1,4 @@
-#include "BatchRun.h"
+#include "DesignRun.h"
 
 #include "calc/BendingCheck.h"
 #include "calc/ContactSizing.h"
@@ -15,62 +15,64 @@
 
 namespace {
 
-// Message texts break lines with CR LF; a terminal wants LF.
-QString withLineFeeds(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// A refused temperature rise: its message, then the advice the window shows after it.
+Message withCoolingAdvice(const Message& judgement) {
+    return {judgement.style, judgement.text + kCrLf + CoolingAdvice().text};
 }
 
 } // namespace
 
-BatchResult BatchRun::run() {
-    result_ = BatchResult{};
+DesignResult DesignRun::run() {
+    result_ = DesignResult{};
     if (stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
-        result_.outcome = BatchOutcome::Complete;
-        result_.error.clear();
+        result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
 }
 
-std::optional<std::string> BatchRun::required(std::string_view key) {
+std::optional<std::string> DesignRun::required(std::string_view key) {
     if (const DesignValue* value = design_.value(key)) {
         return value->text;
     }
-    result_.outcome = BatchOutcome::Unusable;
-    result_.error = design_.missingKey(key);
+    result_.outcome = DesignOutcome::Unusable;
+    result_.cause = design_.missingKey(key);
     return std::nullopt;
 }
 
-std::string BatchRun::optional(std::string_view key, std::string_view initial) const {
+std::string DesignRun::optional(std::string_view key, std::string_view initial) const {
     const DesignValue* value = design_.value(key);
     return value ? value->text : std::string(initial);
 }
 
-int BatchRun::position(std::string_view key) {
+int DesignRun::position(std::string_view key) {
     if (const DesignValue* value = design_.value(key)) {
         return value->position;
     }
-    result_.outcome = BatchOutcome::Unusable;
-    result_.error = design_.missingKey(key);
+    result_.outcome = DesignOutcome::Unusable;
+    result_.cause = design_.missingKey(key);
     return -1;
 }
 
-bool BatchRun::answeredYes(std::string_view key) const {
+bool DesignRun::answeredYes(std::string_view key) const {
     const DesignValue* value = design_.value(key);
     return !value || value->text != "no";
 }
 
-bool BatchRun::refuse(int step, std::string_view where, const std::string& text) {
-    result_.outcome = BatchOutcome::Refused;
-    result_.error = QStringLiteral("第%1步 %2: %3")
-                        .arg(step)
-                        .arg(QString::fromUtf8(where.data(), static_cast<qsizetype>(where.size())),
-                             withLineFeeds(text));
+bool DesignRun::refuse(int step, std::string_view where, const std::string& text) {
+    result_.outcome = DesignOutcome::Stopped;
+    result_.stop = {step, std::string(where), text, std::nullopt};
+    return false;
+}
+
+bool DesignRun::refuse(int step, std::string_view where, const Message& message) {
+    result_.outcome = DesignOutcome::Stopped;
+    result_.stop = {step, std::string(where), message.text, message.style};
     return false;
 }
 
 // Step 1: the operating data in the order of the entries, the four lists, then
 // "显示参数" (wheel speed and the list).
-bool BatchRun::stepOne() {
+bool DesignRun::stepOne() {
     DesignRecord& r = result_.record;
     struct OperatingEntry {
         std::string_view key;
@@ -142,7 +144,7 @@ bool BatchRun::stepOne() {
 
 // Step 2: z1, the three efficiency estimates, "工作转矩T2", KA, Kv, Kβ,
 // "载荷系数K", "显示参数", then "下一步" (stress cycles and the [σH] range).
-bool BatchRun::stepTwo() {
+bool DesignRun::stepTwo() {
     DesignRecord& r = result_.record;
     const auto z1 = required("z1");
     if (!z1) {
@@ -235,7 +237,7 @@ bool BatchRun::stepTwo() {
 
 // Step 3: [σH], ZE (the [σH] check when ZE is entered), m³q, q, d1, m,
 // "显示参数", then "下一步" (speeds).
-bool BatchRun::stepThree() {
+bool DesignRun::stepThree() {
     DesignRecord& r = result_.record;
     const auto sigmaH = required("sigmaH");
     if (!sigmaH) {
@@ -279,7 +281,7 @@ bool BatchRun::stepThree() {
 
 // Step 4: "检验Kv", "检验材料", ρ′, "传动效率η" and its question, "显示参数",
 // then "下一步" (main geometry).
-bool BatchRun::stepFour() {
+bool DesignRun::stepFour() {
     DesignRecord& r = result_.record;
     if (const Verification kv = VerifyDynamicFactor(r); !kv.usable) {
         return refuse(4, "检验Kv", kv.message);
@@ -309,7 +311,7 @@ bool BatchRun::stepFour() {
 
 // Step 5: YF (σF), "计算[σF]" and its verdict; for a closed drive the thermal
 // balance: h, "计算Δt" and its verdict; then "显示参数".
-bool BatchRun::stepFive() {
+bool DesignRun::stepFive() {
     DesignRecord& r = result_.record;
     const auto YF = required("YF");
     if (!YF) {
@@ -345,10 +347,10 @@ bool BatchRun::stepFive() {
         case TemperatureVerdict::BelowLimit:
             break;
         case TemperatureVerdict::AboveLimit:
-            return refuse(5, "计算Δt", judgement.message.text + kCrLf + CoolingAdvice().text);
+            return refuse(5, "计算Δt", withCoolingAdvice(judgement.message));
         case TemperatureVerdict::WithinLimits:
             if (!answeredYes("temperatureAccepted")) {
-                return refuse(5, "计算Δt", judgement.message.text + kCrLf + CoolingAdvice().text);
+                return refuse(5, "计算Δt", withCoolingAdvice(judgement.message));
             }
             break;
         }

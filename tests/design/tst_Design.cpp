@@ -1,10 +1,11 @@
-// Reading a design file: what a key's value becomes, and which input is unusable.
+// Reading a design file: what a key's value becomes, and which input is unusable;
+// a design built by code.
 
-#include "batch/DesignFile.h"
+#include "design/Design.h"
 
 #include <QTest>
 
-class TestDesignFile : public QObject {
+class TestDesign : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,6 +55,9 @@ private slots:
             << "严重冲击" << 2 << 1;
         QTest::newRow("answer") << QByteArray("efficiencyClose = no") << "efficiencyClose"
                                 << "no" << -1 << 1;
+        QTest::newRow("ideographic spaces trimmed")
+            << QByteArray("\xE3\x80\x80" "KA\xE3\x80\x80=\xC2\xA0" "1.25\xE3\x80\x80") << "KA"
+            << "1.25" << -1 << 1;
         QTest::newRow("last worm material") << QByteArray("wormMaterial = 3") << "wormMaterial"
                                             << "3" << 3 << 1;
     }
@@ -63,9 +67,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, position);
         QFETCH(int, line);
-        QString error;
-        const auto design = DesignFile::parse(input, QStringLiteral("d.design"), &error);
-        QVERIFY2(design, qPrintable(error));
+        std::string error;
+        const auto design = Design::parse(input.toStdString(), "d.design", &error);
+        QVERIFY2(design, error.c_str());
         const DesignValue* value = design->value(key.toStdString());
         QVERIFY(value);
         QCOMPARE(QString::fromStdString(value->text), text);
@@ -120,6 +124,26 @@ private slots:
             << QByteArray("P1 = \xC0\xB1") << "d.design: 文件不是UTF-8文本";
         QTest::newRow("NUL byte") << QByteArray("P1 = 1\nKA = 1\0\n", 15)
                                   << "d.design:2: 文件含有空字符（NUL），不是设计文本";
+        QTest::newRow("invisible characters are shown as ?")
+            << QByteArray("P1 = 5\xE2\x80\x8B\xEE\x80\x80\xC2\x85x")
+            << "d.design:1: 键“P1”：值“5???x”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("UTF-8 surrogate")
+            << QByteArray("P1 = \xED\xA0\x80") << "d.design: 文件不是UTF-8文本";
+        QTest::newRow("beyond U+10FFFF")
+            << QByteArray("P1 = \xF4\x90\x80\x80") << "d.design: 文件不是UTF-8文本";
+        QTest::newRow("cut in the middle of a character")
+            << QByteArray("P1 = 5\xE6\x96") << "d.design: 文件不是UTF-8文本";
+        QTest::newRow("long Chinese value is cut after 40 characters")
+            << QByteArray("P1 = ") + QString(41, u'蜗').toUtf8()
+            << "d.design:1: 键“P1”：值“" + QString(40, u'蜗') +
+                   "…”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("list position with a sign")
+            << QByteArray("wormMaterial = +1")
+            << "d.design:1: 键“wormMaterial”：值“+1”不是该列表的选项，应为选项文字或其位置1～3";
+        QTest::newRow("list position beyond every integer")
+            << QByteArray("wormMaterial = 99999999999999999999")
+            << "d.design:1: 键“wormMaterial”：值“99999999999999999999”不是该列表的选项，"
+               "应为选项文字或其位置1～3";
         QTest::newRow("long key is shown short")
             << QByteArray(100, 'x') + " = 1"
             << "d.design:1: 键“" + QString(40, u'x') + "…”：未知的键";
@@ -127,17 +151,55 @@ private slots:
     void unusable() {
         QFETCH(QByteArray, input);
         QFETCH(QString, error);
-        QString actual;
-        QVERIFY(!DesignFile::parse(input, QStringLiteral("d.design"), &actual));
-        QCOMPARE(actual, error);
+        std::string actual;
+        QVERIFY(!Design::parse(input.toStdString(), "d.design", &actual));
+        QCOMPARE(QString::fromStdString(actual), error);
+    }
+
+    // A design built by code: set gives or replaces a key's value under the
+    // same rules as the file, and a refused value changes nothing.
+    void builtByCode() {
+        Design design("by code");
+        std::string error;
+        QVERIFY(design.set("wheelMaterial", "HT200砂型", &error));
+        QCOMPARE(design.value("wheelMaterial")->position, 9);
+        QCOMPARE(design.value("wheelMaterial")->line, 0);
+        QVERIFY(design.set("wheelMaterial", "2"));
+        QCOMPARE(design.value("wheelMaterial")->position, 2);
+        QCOMPARE(design.value("wheelMaterial")->text, std::string("2"));
+
+        QVERIFY(design.set("m", "8"));
+        QVERIFY(!design.set("m", "8.0.0", &error));
+        QCOMPARE(QString::fromStdString(error),
+                 QStringLiteral("值“8.0.0”不能输入该输入框：只能由数字和至多一个小数点组成"));
+        QCOMPARE(design.value("m")->text, std::string("8"));
+        QVERIFY(!design.set("module", "8", &error));
+        QCOMPARE(QString::fromStdString(error), QStringLiteral("未知的键"));
+        QVERIFY(!design.value("module"));
+
+        design.remove("m");
+        QVERIFY(!design.value("m"));
+        QCOMPARE(QString::fromStdString(design.missingKey("m")),
+                 QStringLiteral("by code: 缺少键“m”（第3步需要）"));
+    }
+
+    // A key read from a file and then replaced by code no longer names a line.
+    void replacedKeyForgetsItsLine() {
+        auto design = Design::parse("P1 = 1\nn1 = 1440\n", "d.design", nullptr);
+        QVERIFY(design);
+        QCOMPARE(design->value("n1")->line, 2);
+        QVERIFY(design->set("n1", "960"));
+        QCOMPARE(design->value("n1")->line, 0);
+        QCOMPARE(design->value("n1")->text, std::string("960"));
     }
 
     void missingKeyNamesFileAndStep() {
-        const auto design = DesignFile::parse("P1 = 1", QStringLiteral("a/b.design"), nullptr);
+        const auto design = Design::parse("P1 = 1", "a/b.design", nullptr);
         QVERIFY(design);
-        QCOMPARE(design->missingKey("rho"), QStringLiteral("a/b.design: 缺少键“rho”（第4步需要）"));
+        QCOMPARE(QString::fromStdString(design->missingKey("rho")),
+                 QStringLiteral("a/b.design: 缺少键“rho”（第4步需要）"));
     }
 };
 
-QTEST_APPLESS_MAIN(TestDesignFile)
-#include "tst_DesignFile.moc"
+QTEST_APPLESS_MAIN(TestDesign)
+#include "tst_Design.moc"

@@ -1,0 +1,174 @@
+#include "Design.h"
+
+#include "DesignKey.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::string lineError(std::string_view file, int line, std::string_view key,
+                      const std::string& reason) {
+    return std::string(file) + ':' + std::to_string(line) + ": 键“" + shownText(key) + "”：" +
+           reason;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isEntryText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || isDigit(c); }) &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// The position of a list value given as an item text or as a position; -1 when it is neither.
+int listPosition(const DesignKey& key, std::string_view text) {
+    const int count = static_cast<int>(key.items.size());
+    for (int i = 0; i < count; ++i) {
+        if (text == key.items[static_cast<std::size_t>(i)]) {
+            return key.firstPosition + i;
+        }
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
+        return -1;
+    }
+    int position = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), position);
+    if (error == std::errc() && end == text.data() + text.size() && position >= key.firstPosition &&
+        position < key.firstPosition + count) {
+        return position;
+    }
+    return -1;
+}
+
+// Why a value cannot be given to this key; empty when it can.
+std::string refusal(const DesignKey& key, std::string_view text) {
+    switch (key.kind) {
+    case DesignKeyKind::Entry:
+        if (!isEntryText(text)) {
+            return "值“" + shownText(text) + "”不能输入该输入框：只能由数字和至多一个小数点组成";
+        }
+        if (text.size() > static_cast<std::size_t>(key.maxLength)) {
+            return "值“" + shownText(text) + "”超过该输入框的最大长度" +
+                   std::to_string(key.maxLength) + "个字符";
+        }
+        return {};
+    case DesignKeyKind::List:
+        if (listPosition(key, text) < 0) {
+            return "值“" + shownText(text) + "”不是该列表的选项，应为选项文字或其位置" +
+                   std::to_string(key.firstPosition) + "～" +
+                   std::to_string(key.firstPosition + static_cast<int>(key.items.size()) - 1);
+        }
+        return {};
+    case DesignKeyKind::Answer:
+        if (text != "yes" && text != "no") {
+            return "值“" + shownText(text) + "”不是yes或no";
+        }
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<Design> Design::parse(std::string_view bytes, std::string_view name,
+                                    std::string* error) {
+    const auto fail = [&](const std::string& text) {
+        if (error) {
+            *error = text;
+        }
+        return std::nullopt;
+    };
+    const std::string file(name);
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<long>(nul), '\n');
+        return fail(file + ':' + std::to_string(line + 1) +
+                    ": 文件含有空字符（NUL），不是设计文本");
+    }
+    if (!isUtf8(bytes)) {
+        return fail(file + ": 文件不是UTF-8文本");
+    }
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+    }
+    Design design(file);
+    int lineNumber = 0;
+    for (std::size_t start = 0; start <= bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        ++lineNumber;
+        const std::string_view line = trimmedText(bytes.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return fail(file + ':' + std::to_string(lineNumber) + ": 行“" + shownText(line) +
+                        "”没有“=”，应写作“键 = 值”");
+        }
+        const std::string_view keyName = trimmedText(line.substr(0, equals));
+        const std::string_view value = trimmedText(line.substr(equals + 1));
+        const DesignKey* key = DesignKey::find(keyName);
+        if (!key) {
+            return fail(lineError(file, lineNumber, keyName, "未知的键"));
+        }
+        if (const DesignValue* known = design.value(key->name)) {
+            return fail(lineError(file, lineNumber, keyName,
+                                  "重复的键，第" + std::to_string(known->line) + "行已经给出"));
+        }
+        std::string why;
+        if (!design.set(key->name, value, &why)) {
+            return fail(lineError(file, lineNumber, keyName, why));
+        }
+        design.values_[std::string(key->name)].line = lineNumber;
+    }
+    if (design.values_.empty()) {
+        return fail(file + ": 文件中没有任何“键 = 值”行");
+    }
+    return design;
+}
+
+const DesignValue* Design::value(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool Design::set(std::string_view keyName, std::string_view text, std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    const DesignKey* key = DesignKey::find(keyName);
+    if (!key) {
+        return fail("未知的键");
+    }
+    if (std::string why = refusal(*key, text); !why.empty()) {
+        return fail(why);
+    }
+    DesignValue entry{std::string(text), -1, 0};
+    if (key->kind == DesignKeyKind::List) {
+        entry.position = listPosition(*key, text);
+    }
+    values_.insert_or_assign(std::string(key->name), std::move(entry));
+    return true;
+}
+
+void Design::remove(std::string_view key) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        values_.erase(found);
+    }
+}
+
+std::string Design::missingKey(std::string_view key) const {
+    const DesignKey* known = DesignKey::find(key);
+    return name_ + ": 缺少键“" + std::string(key) + "”（第" +
+           std::to_string(known ? known->step : 0) + "步需要）";
+}

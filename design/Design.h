@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The value a design gives one key.
+struct DesignValue {
+    std::string text;  // UTF-8, blanks around it trimmed
+    int position = -1; // lists: the chosen item's position in the step window's list
+    int line = 0;      // where the key stands in the file, from 1; 0 when set by code
+};
+
+// A design as the engineer would type it into the five step windows: the text
+// of each entry, the item of each list and the answer to each question, by key
+// (DesignKey lists the keys). Written as a file it is UTF-8 text, one
+// "key = value" a line, blank lines and lines starting with "#" ignored.
+//
+//     std::string error;
+//     auto design = Design::parse(bytes, "drive.design", &error);
+//     design->set("z1", "2");              // a change made by code
+//     DesignResult result = runDesign(*design);
+class Design {
+public:
+    // An empty design; `name` names it in error texts (usually its file).
+    explicit Design(std::string name = {}) : name_(std::move(name)) {}
+
+    // The design in `bytes`, read from the file called `name`; nullopt when the
+    // input is unusable, with `error` naming the file, the line and the key.
+    // Every key must be known, given once, with a value its entry, list or
+    // question can hold.
+    static std::optional<Design> parse(std::string_view bytes, std::string_view name,
+                                       std::string* error);
+
+    // The value of a key, or nullptr when the design does not give it.
+    const DesignValue* value(std::string_view key) const;
+
+    // Gives `key` the value `text` (an entry's text, a list item by its text or
+    // position, "yes"/"no"), replacing what it held. Refused, with the design
+    // unchanged and `error` saying why, when the key is unknown or cannot hold
+    // that value.
+    bool set(std::string_view key, std::string_view text, std::string* error = nullptr);
+
+    // Takes the key out of the design, as if the file did not give it.
+    void remove(std::string_view key);
+
+    const std::string& name() const { return name_; }
+
+    // The error for a key the design needs but does not give.
+    std::string missingKey(std::string_view key) const;
+
+private:
+    std::string name_;
+    std::map<std::string, DesignValue, std::less<>> values_;
+};
