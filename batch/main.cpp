@@ -1,12 +1,16 @@
 #include "DesignOutput.h"
+#include "SheetOutput.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,10 +41,40 @@ std::string stopText(const DesignStop& stop) {
     return text;
 }
 
+// Whether the command line asks for a calculation sheet, the one output that
+// needs fonts and page layout: only then is the application a GUI one, on the
+// offscreen platform so that no display is needed.
+bool asksForSheet(int argc, char* argv[]) {
+    constexpr std::string_view prefix = "sheet-";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        if (argument.starts_with("--format=")) {
+            if (argument.substr(std::strlen("--format=")).starts_with(prefix)) {
+                return true;
+            }
+        } else if (argument == "--format" && i + 1 < argc &&
+                   std::string_view(argv[i + 1]).starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    if (asksForSheet(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    const auto application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wormdrive-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORMDRIVE_VERSION));
 
@@ -53,8 +87,9 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes) or json."),
-        QStringLiteral("text|gbk|json"), QStringLiteral("text"));
+        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, or "
+                       "the calculation sheet as sheet-html, sheet-odt or sheet-pdf."),
+        QStringLiteral("text|gbk|json|sheet-html|sheet-odt|sheet-pdf"), QStringLiteral("text"));
     parser.addOption(formatOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
@@ -70,12 +105,18 @@ int main(int argc, char* argv[]) {
     }
     const QString formatName = parser.value(formatOption);
     OutputFormat format = OutputFormat::Text;
+    std::optional<SheetForm> sheet;
     if (formatName == u"gbk") {
         format = OutputFormat::Gbk;
     } else if (formatName == u"json") {
         format = OutputFormat::Json;
+    } else if (const auto form = sheetFormNamed(formatName)) {
+        sheet = form;
     } else if (formatName != u"text") {
-        return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk或json").arg(formatName));
+        return unusable(
+            QStringLiteral(
+                "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt或sheet-pdf")
+                .arg(formatName));
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
@@ -112,7 +153,8 @@ int main(int argc, char* argv[]) {
     case DesignOutcome::Complete:
         break;
     }
-    const QByteArray output = DesignOutput::format(result, format);
+    const QByteArray output =
+        sheet ? SheetOutput::bytes(result, *sheet) : DesignOutput::format(result, format);
     std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
     return std::fflush(stdout) == 0 ? kComplete : kUnusable;
 }

@@ -3,7 +3,7 @@
 # Sourced, not run.
 
 WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-arphic-uming
-                    xvfb xauth xdotool poppler-utils)
+                    qt6-svg-dev xvfb xauth xdotool poppler-utils)
 
 ensure_packages() {
     local missing=()
