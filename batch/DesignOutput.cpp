@@ -1,5 +1,8 @@
 #include "DesignOutput.h"
 
+#include "design/DriveForces.h"
+#include "design/SelfLocking.h"
+#include "design/WormDeflection.h"
 #include "record/NumberText.h"
 #include "record/RecordFields.h"
 #include "report/ParameterListFile.h"
@@ -7,8 +10,10 @@
 #include <QString>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -55,6 +60,53 @@ QByteArray jsonNumber(std::int16_t value) {
     return QByteArray::number(value);
 }
 
+QByteArray jsonNumber(double value) {
+    return jsonNumber(static_cast<float>(value));
+}
+
+// {"name": number, ...} on one line, numbers as their number texts.
+QByteArray jsonObject(std::initializer_list<std::pair<const char*, QByteArray>> members) {
+    QByteArray out = "{";
+    for (const auto& [name, value] : members) {
+        out += (out.size() > 1 ? ", " : "") + jsonString(name) + ": " + value;
+    }
+    return out + "}";
+}
+
+// The forces, the self-locking and the worm stiffness of the finished design;
+// null where a value cannot be computed.
+QByteArray jsonForces(const DriveForcesResult& result) {
+    if (result.refusal) {
+        return "null";
+    }
+    const DriveForces& f = result.forces;
+    return jsonObject({{"T1", jsonNumber(f.T1)},
+                       {"T2", jsonNumber(f.T2)},
+                       {"Ft1", jsonNumber(f.Ft1)},
+                       {"Fa1", jsonNumber(f.Fa1)},
+                       {"Fr1", jsonNumber(f.Fr1)},
+                       {"Ft2", jsonNumber(f.Ft2)},
+                       {"Fa2", jsonNumber(f.Fa2)},
+                       {"Fr2", jsonNumber(f.Fr2)}});
+}
+
+QByteArray jsonDeflection(const DesignRecord& record, const DriveForcesResult& forces) {
+    if (forces.refusal) {
+        return "null";
+    }
+    const WormDeflectionResult result = CheckWormDeflection(record, forces.forces);
+    if (result.refusal) {
+        return "null";
+    }
+    const WormDeflection& w = result.deflection;
+    return jsonObject({{"df1", jsonNumber(w.df1)},
+                       {"L", jsonNumber(w.L)},
+                       {"I", jsonNumber(w.I)},
+                       {"y", jsonNumber(w.y)},
+                       {"yAllow", jsonNumber(w.yAllow)},
+                       {"passed", w.passed ? "true" : "false"}});
+}
+
 } // namespace
 
 QByteArray DesignOutput::text(const DesignResult& result) {
@@ -86,6 +138,10 @@ QByteArray DesignOutput::json(const DesignResult& result) {
     member("loadCharacter", jsonString(result.choices.loadCharacter));
     member("wheelMaterial", jsonString(result.choices.wheelMaterial));
     member("wormMaterial", jsonString(result.choices.wormMaterial));
+    const DriveForcesResult forces = ComputeDriveForces(result.record);
+    member("forces", jsonForces(forces));
+    member("selfLocking", JudgeSelfLocking(result.record).locking ? "true" : "false");
+    member("wormDeflection", jsonDeflection(result.record, forces));
     out += "  \"list\": " + jsonString(result.list) + "\n}\n";
     return out;
 }

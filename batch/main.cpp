@@ -66,7 +66,13 @@ bool asksForSheet(int argc, char* argv[]) {
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     if (asksForSheet(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        // The platform's start-up remarks (a missing runtime folder, say) are
+        // not the tool's to report: standard error holds the design's errors only.
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        auto application = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        return application;
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }

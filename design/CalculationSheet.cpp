@@ -410,8 +410,10 @@ SheetPlot SheetComposer::efficiencyPlot() const {
             p.marks.push_back({{gamma, meshEfficiency(gamma, r_.rho)}, "q=" + text(q)});
         }
     }
+    std::sort(p.marks.begin(), p.marks.end(),
+              [](const SheetMark& a, const SheetMark& b) { return a.at.x < b.at.x; });
     p.design = {{r_.gamma, meshEfficiency(r_.gamma, r_.rho)},
-                "γ=" + text(r_.gamma) + "°，η1=" + text(r_.eta1)};
+                "γ=" + text(r_.gamma) + "°  η1=" + text(r_.eta1)};
     return p;
 }
 
@@ -440,7 +442,7 @@ std::optional<SheetPlot> SheetComposer::frictionPlot() const {
     p.xMax = std::ceil(xMax / 2) * 2;
     p.yMin = 0;
     p.yMax = std::ceil(yMax + 0.5);
-    p.design = {{r_.vs, r_.rho}, "Vs=" + text(r_.vs) + "m/s，ρ′=" + text(r_.rho) + "°"};
+    p.design = {{r_.vs, r_.rho}, "Vs=" + text(r_.vs) + "m/s  ρ′=" + text(r_.rho) + "°"};
     return p;
 }
 

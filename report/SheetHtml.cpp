@@ -23,9 +23,9 @@ th { background: #eee; }
 table.head th { width: 28%; font-weight: normal; }
 table.sheet td.result { width: 30%; white-space: nowrap; }
 table.sheet tr.section td { background: #f4f4f4; font-weight: bold; }
-span.formula { display: block; padding-left: 1.5em; }
-span.source { display: block; padding-left: 1.5em; color: #333; }
-tr.verdict td { font-style: italic; }
+span.formula { display: inline-block; padding-left: 1.5em; }
+span.source { display: inline-block; padding-left: 1.5em; color: #333; }
+tr.verdict td { background: #fafafa; }
 table.geometry td, table.geometry th { text-align: center; }
 figure { margin: 5mm 0; text-align: center; page-break-inside: avoid; break-inside: avoid; }
 figure svg { width: 150mm; height: auto; }

@@ -105,15 +105,22 @@ void SheetPlotPainter::paint(QPainter& painter, const QRectF& bounds) const {
     }
     painter.restore();
 
-    // Marks: small open circles with their labels.
+    // Marks: small open circles on the curve, labelled downwards where there
+    // is room for the label beside the one before.
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1 * unit));
     painter.setBrush(Qt::white);
+    qreal lastLabel = -1e9;
+    const qreal lineHeight = painter.fontMetrics().height();
     for (const SheetMark& mark : p.marks) {
         const QPointF point = at(mark.at);
-        painter.drawEllipse(point, 3 * unit, 3 * unit);
+        painter.drawEllipse(point, 2.5 * unit, 2.5 * unit);
+        if (point.x() - lastLabel < lineHeight) {
+            continue;
+        }
+        lastLabel = point.x();
         painter.save();
-        painter.translate(point + QPointF(-3 * unit, 8 * unit));
-        painter.rotate(60);
+        painter.translate(point + QPointF(-lineHeight / 3, 6 * unit));
+        painter.rotate(90);
         painter.drawText(QPointF(0, 0), QString::fromStdString(mark.label));
         painter.restore();
     }
@@ -128,6 +135,9 @@ void SheetPlotPainter::paint(QPainter& painter, const QRectF& bounds) const {
     const bool leftOfPoint = design.x() + 8 * unit + labelWidth > area.right();
     const QPointF labelAt = leftOfPoint ? design + QPointF(-8 * unit - labelWidth, -8 * unit)
                                         : design + QPointF(8 * unit, -8 * unit);
+    painter.fillRect(QRectF(labelAt + QPointF(-2 * unit, -lineHeight + 3 * unit),
+                            QSizeF(labelWidth + 4 * unit, lineHeight)),
+                     QColor(255, 255, 255, 220));
     painter.drawText(labelAt, label);
     painter.restore();
 }
