@@ -1,12 +1,11 @@
 #include "DesignOutput.h"
-#include "SheetOutput.h"
+#include "SheetModule.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -63,24 +62,35 @@ bool asksForSheet(int argc, char* argv[]) {
     return false;
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
-    if (asksForSheet(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The platform's start-up remarks (a missing runtime folder, say) are
-        // not the tool's to report: standard error holds the design's errors only.
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        auto application = std::make_unique<QGuiApplication>(argc, argv);
-        qInstallMessageHandler(previous);
-        return application;
+// The form a format name asks for among the sheets.
+std::optional<SheetFormat> sheetFormatNamed(const QString& name) {
+    if (name == u"sheet-html") {
+        return SheetFormat::Html;
     }
-    return std::make_unique<QCoreApplication>(argc, argv);
+    if (name == u"sheet-odt") {
+        return SheetFormat::Odt;
+    }
+    if (name == u"sheet-pdf") {
+        return SheetFormat::Pdf;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const auto application = makeApplication(argc, argv);
+    // Only a sheet needs the sheet module and its GUI application.
+    SheetModule sheetModule;
+    std::unique_ptr<QCoreApplication> application;
+    if (asksForSheet(argc, argv)) {
+        QString error;
+        if (!sheetModule.load(&error)) {
+            return unusable(error);
+        }
+        application.reset(sheetModule.makeApplication(argc, argv));
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("wormdrive-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORMDRIVE_VERSION));
 
@@ -111,12 +121,12 @@ int main(int argc, char* argv[]) {
     }
     const QString formatName = parser.value(formatOption);
     OutputFormat format = OutputFormat::Text;
-    std::optional<SheetForm> sheet;
+    std::optional<SheetFormat> sheet;
     if (formatName == u"gbk") {
         format = OutputFormat::Gbk;
     } else if (formatName == u"json") {
         format = OutputFormat::Json;
-    } else if (const auto form = sheetFormNamed(formatName)) {
+    } else if (const auto form = sheetFormatNamed(formatName)) {
         sheet = form;
     } else if (formatName != u"text") {
         return unusable(
@@ -160,7 +170,7 @@ int main(int argc, char* argv[]) {
         break;
     }
     const QByteArray output =
-        sheet ? SheetOutput::bytes(result, *sheet) : DesignOutput::format(result, format);
+        sheet ? sheetModule.bytes(result, *sheet) : DesignOutput::format(result, format);
     std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
     return std::fflush(stdout) == 0 ? kComplete : kUnusable;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculationSheetOutput.h"
 #include "ParameterListOutput.h"
 #include "StepWindow.h"
 #include "calc/EfficiencyChecks.h"
@@ -33,7 +34,9 @@ private:
     void acceptTemperatureRise(const QString& text);
     void refuseTemperatureRise();
     void showParameters(); // cmdCan
+    void saveSheet();      // cmdSheet
 
     std::unique_ptr<Ui::FormSigmaF> ui_;
     ParameterListOutput output_;
+    CalculationSheetOutput sheetOutput_;
 };

@@ -217,7 +217,8 @@ private:
     std::deque<QString> recent;
     int deepest = 0;
     int actionsInRun = 0;
-    QString savedFile; // set by an action that saved the list
+    QString savedFile;  // set by an action that saved the list
+    QString savedSheet; // set by an action that saved the calculation sheet
     int actionsIn[6] = {};
     int runs = 0;
 
@@ -317,9 +318,10 @@ private:
         // Named first: "关闭" and "结束" take the button away with their window.
         const QString done = QStringLiteral("click %1").arg(where(button));
         interaction->lastSaved.clear();
+        const bool sheet = button->objectName() == QLatin1String("cmdSheet");
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
-            savedFile = interaction->lastSaved;
+            (sheet ? savedSheet : savedFile) = interaction->lastSaved;
         }
         return done;
     }
@@ -371,6 +373,14 @@ private:
 
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
+        if (!savedSheet.isEmpty()) {
+            // A name without .odt or .pdf gets the HTML form.
+            QFile file(savedSheet);
+            if (!file.open(QIODevice::ReadOnly) ||
+                !file.readAll().startsWith("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) {
+                return QStringLiteral("the saved file is not the calculation sheet");
+            }
+        }
         if (!savedFile.isEmpty()) {
             QFile file(savedFile);
             QStringEncoder gbk("GBK");
@@ -454,6 +464,7 @@ private slots:
             }
             ++actionsInRun;
             savedFile.clear();
+            savedSheet.clear();
             const QString done = oneAction();
             settle();
             if (!done.isEmpty()) {
