@@ -1,5 +1,7 @@
+#include "CommandLine.h"
 #include "ui/ChineseQtTexts.h"
 #include "ui/QtInteraction.h"
+#include "ui/ResultBox.h"
 #include "ui/Shell.h"
 #include "ui/SingleInstance.h"
 #include "ui/pictures/SongFont.h"
@@ -7,9 +9,14 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    CommandLine::answerWithoutDisplay(argc, argv);
+    useChineseTimeFormats();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
+    const CommandLine commandLine(application);
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
+    applyApplicationColours();
 
     // A second instance says so and ends before any window shows.
     QtInteraction interaction;

@@ -138,6 +138,12 @@ QByteArray DesignOutput::json(const DesignResult& result) {
     member("loadCharacter", jsonString(result.choices.loadCharacter));
     member("wheelMaterial", jsonString(result.choices.wheelMaterial));
     member("wormMaterial", jsonString(result.choices.wormMaterial));
+    QByteArray lookedUp = "{";
+    for (const LookedUp& value : result.lookedUp) {
+        lookedUp += (lookedUp.size() > 1 ? ", " : "") + jsonString(value.key) + ": " +
+                    jsonString(value.text);
+    }
+    member("lookedUp", lookedUp + "}");
     const DriveForcesResult forces = ComputeDriveForces(result.record);
     member("forces", jsonForces(forces));
     member("selfLocking", JudgeSelfLocking(result.record).locking ? "true" : "false");

@@ -14,7 +14,8 @@ public:
     // The parameter list exactly as the saved file holds it: GBK, CR LF.
     static QByteArray gbk(const DesignResult& result);
     // One JSON object: every design-record field by name, the four step 1
-    // choice texts, and "list", the parameter list.
+    // choice texts, "lookedUp" (each key the design left to a table look-up
+    // with the text it typed, in typing order) and "list", the parameter list.
     static QByteArray json(const DesignResult& result);
 
     static QByteArray format(const DesignResult& result, OutputFormat format);

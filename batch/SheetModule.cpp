@@ -8,7 +8,13 @@ bool SheetModule::load(QString* error) {
     // No application object exists yet: the executable's folder comes from the system.
     const QString executableFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     QStringList tried;
-    for (const QString& folder : {executableFolder, QStringLiteral(WORMDRIVE_SHEET_MODULE_DIR)}) {
+    // Beside the program in the build; in an installed tree, relative to the
+    // program (a moved tree), then where it was installed.
+    const QStringList folders{executableFolder,
+                              executableFolder +
+                                  QStringLiteral("/../" WORMDRIVE_SHEET_MODULE_RELATIVE_DIR),
+                              QStringLiteral(WORMDRIVE_SHEET_MODULE_DIR)};
+    for (const QString& folder : folders) {
         QLibrary library(QDir(folder).filePath(QStringLiteral("wormdrive-sheet")));
         if (!library.load()) {
             tried << library.errorString();

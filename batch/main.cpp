@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("format"),
         QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, or "
                        "the calculation sheet as sheet-html, sheet-odt or sheet-pdf."),
-        QStringLiteral("text|gbk|json|sheet-html|sheet-odt|sheet-pdf"), QStringLiteral("text"));
+        QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(formatOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));

@@ -2,7 +2,10 @@
 # A whole run of the batch front end as a process: start, read a design, walk
 # the five steps, print the parameter list, exit. Builds the release front end,
 # then prints the median wall time of RUNS runs (after a warm-up) of one design.
-# Goal: under 10 ms. Exits 1 when the median is at or above the goal.
+# Goal: under 10 ms. Without an argument it also times the closed drive whose
+# table values are all looked up ("auto") against the same drive with those
+# values typed, runs of the two taking turns; goal: the looked-up design
+# within 10 % of the typed one. Exits 1 when a goal is missed.
 #   bench/batch.sh [DESIGN_FILE]      (default: the closed drive of the tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +15,9 @@ ensure_packages
 runs=${RUNS:-101}
 goal_ms=10
 design=${1:-tests/data/batch/closed_drive.design}
+compare_looked_up=$(( $# == 0 ))
+looked_up=tests/data/batch/auto_closed_drive.design
+typed=tests/data/batch/auto_closed_drive_typed.design
 batch=build/release/batch/wormdrive-batch
 
 cmake --preset release >/dev/null
@@ -25,7 +31,7 @@ cmake --build --preset release --target wormdrive-batch -- -j2 >/dev/null
 # One run in microseconds, from before the process starts to after it ended.
 measure() {
     local start=$EPOCHREALTIME
-    "$batch" "$design" >/dev/null
+    "$batch" "${1:-$design}" >/dev/null
     local end=$EPOCHREALTIME
     echo $(( (${end/./} - ${start/./}) ))
 }
@@ -43,4 +49,24 @@ awk -v m="$median_us" -v lo="$min_us" -v hi="$max_us" -v n="$runs" -v goal="$goa
         printf "wormdrive-batch %s: median %.2f ms over %d runs (min %.2f, max %.2f); goal < %d ms: %s\n",
                d, m / 1000, n, lo / 1000, hi / 1000, goal, (m < goal * 1000) ? "met" : "MISSED"
         exit (m < goal * 1000) ? 0 : 1
-    }'
+    }' || status=1
+
+if (( compare_looked_up )); then
+    measure "$looked_up" >/dev/null
+    measure "$typed" >/dev/null
+    looked_up_times=()
+    typed_times=()
+    for _ in $(seq "$runs"); do
+        looked_up_times+=("$(measure "$looked_up")")
+        typed_times+=("$(measure "$typed")")
+    done
+    looked_up_us=$(printf '%s\n' "${looked_up_times[@]}" | median)
+    typed_us=$(printf '%s\n' "${typed_times[@]}" | median)
+    awk -v a="$looked_up_us" -v t="$typed_us" -v n="$runs" \
+        'BEGIN {
+            printf "every table value looked up: median %.2f ms, typed: median %.2f ms over %d runs each (%+.1f %%); goal within 10 %%: %s\n",
+                   a / 1000, t / 1000, n, (a / t - 1) * 100, (a <= t * 1.1) ? "met" : "MISSED"
+            exit (a <= t * 1.1) ? 0 : 1
+        }' || status=1
+fi
+exit "${status:-0}"

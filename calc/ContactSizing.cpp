@@ -54,6 +54,24 @@ RequiredM3q ComputeRequiredM3q(DesignRecord& r, std::string_view ZEText) {
     return {std::nullopt, numberText(m3qMin)};
 }
 
+std::optional<MissingEntry<WormEntry>>
+CheckWormParameters(std::string_view qText, std::string_view d1Text, std::string_view mText) {
+    const auto missing = [](WormEntry entry, const char* name) {
+        return MissingEntry<WormEntry>{
+            entry, {MessageStyle::Exclamation, std::string("请输入") + name + "。"}};
+    };
+    if (entrySingle(qText) == 0) {
+        return missing(WormEntry::q, "蜗杆直径系数q");
+    }
+    if (entrySingle(d1Text) == 0) {
+        return missing(WormEntry::d1, "蜗杆分度圆直径d1");
+    }
+    if (entrySingle(mText) == 0) {
+        return missing(WormEntry::m, "蜗杆模数m");
+    }
+    return std::nullopt;
+}
+
 void TakeWormParameters(DesignRecord& r, std::string_view qText, std::string_view d1Text,
                         std::string_view mText) {
     r.q = entrySingle(qText);
@@ -81,6 +99,7 @@ Speeds ComputeSpeeds(DesignRecord& r) {
     r.gamma = gamma;
     r.vs = vs;
     return {std::nullopt,
-            {"蜗轮圆周速度V2=" + numberText(v2) + "m/s", "蜗杆分度圆柱导程角γ=" + numberText(gamma) + "°",
+            {"蜗轮圆周速度V2=" + numberText(v2) + "m/s",
+             "蜗杆分度圆柱导程角γ=" + numberText(gamma) + "°",
              "蜗杆的滑动速度Vs=" + numberText(vs) + "m/s"}};
 }

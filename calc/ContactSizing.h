@@ -21,6 +21,15 @@ struct RequiredM3q {
 };
 RequiredM3q ComputeRequiredM3q(DesignRecord& record, std::string_view ZEText);
 
+// The worm entries of step 3, in their tab order.
+enum class WormEntry { q, d1, m };
+
+// Step 3 shows its parameters only with q, d1 and m given and not 0: the
+// speeds, the geometry and the bending stress divide by them. The first one
+// missing, in tab order, is refused.
+std::optional<MissingEntry<WormEntry>>
+CheckWormParameters(std::string_view qText, std::string_view d1Text, std::string_view mText);
+
 void TakeWormParameters(DesignRecord& record, std::string_view qText, std::string_view d1Text,
                         std::string_view mText);
 

@@ -12,3 +12,12 @@ struct EntryCheck {
     static EntryCheck accept() { return {}; }
     static EntryCheck reject(Message message) { return {std::move(message)}; }
 };
+
+// The refusal of a step's conclusion because one of its entries is missing:
+// the entry to put the focus into and the message naming it.
+template <class Entry> struct MissingEntry {
+    Entry entry;
+    Message message;
+
+    bool operator==(const MissingEntry&) const = default;
+};

@@ -9,6 +9,14 @@ namespace {
 bool atMaterial(int position, std::size_t count) {
     return position >= 1 && position <= static_cast<int>(count);
 }
+
+Message zeroRatio() {
+    return {MessageStyle::Exclamation, "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。"};
+}
+
+Message enter(const std::string& name) {
+    return {MessageStyle::Exclamation, "请输入" + name + "。"};
+}
 } // namespace
 
 StepReadiness ChooseWheelMaterial(DesignRecord& record, int wheelMaterialIndex,
@@ -16,7 +24,8 @@ StepReadiness ChooseWheelMaterial(DesignRecord& record, int wheelMaterialIndex,
     if (!atMaterial(wheelMaterialIndex, kWheelMaterials.size())) {
         return StepReadiness::NotReady;
     }
-    const WheelMaterial& material = kWheelMaterials[static_cast<std::size_t>(wheelMaterialIndex - 1)];
+    const WheelMaterial& material =
+        kWheelMaterials[static_cast<std::size_t>(wheelMaterialIndex - 1)];
     record.sigmaB = material.sigmaB;
     if (material.sigmaS) {
         record.sigmaS = *material.sigmaS;
@@ -54,9 +63,7 @@ std::optional<Message> CheckDailyHours(float hoursPerDay) {
 
 WheelSpeed ComputeWheelSpeed(DesignRecord& record) {
     if (record.ratio == 0) {
-        return {Message{MessageStyle::Exclamation,
-                        "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。"},
-                {}};
+        return {zeroRatio(), {}};
     }
     const float quotient = record.n1 / record.ratio;
     const float n2 = roundSingle(quotient, 2);
@@ -65,4 +72,23 @@ WheelSpeed ComputeWheelSpeed(DesignRecord& record) {
     }
     record.n2 = n2;
     return {std::nullopt, numberText(n2)};
+}
+
+std::optional<MissingEntry<OperatingEntry>> CheckOperatingData(const DesignRecord& record) {
+    if (record.P1 == 0) {
+        return MissingEntry<OperatingEntry>{OperatingEntry::P1, enter("输入功率P1")};
+    }
+    if (record.ratio == 0) {
+        return MissingEntry<OperatingEntry>{OperatingEntry::ratio, zeroRatio()};
+    }
+    if (record.n1 == 0) {
+        return MissingEntry<OperatingEntry>{OperatingEntry::n1, enter("蜗杆转速n1")};
+    }
+    if (record.lifeYears == 0) {
+        return MissingEntry<OperatingEntry>{OperatingEntry::lifeYears, enter("预计使用寿命")};
+    }
+    if (record.hoursPerDay == 0) {
+        return MissingEntry<OperatingEntry>{OperatingEntry::hoursPerDay, enter("每天工作时间")};
+    }
+    return std::nullopt;
 }

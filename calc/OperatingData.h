@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryCheck.h"
 #include "record/DesignRecord.h"
 #include "record/Message.h"
 
@@ -31,3 +32,11 @@ struct WheelSpeed {
     std::string text; // the text of n2
 };
 WheelSpeed ComputeWheelSpeed(DesignRecord& record);
+
+// The operating data entries of step 1, in their tab order.
+enum class OperatingEntry { P1, ratio, n1, lifeYears, hoursPerDay };
+
+// Step 1 concludes ("显示参数", "下一步") only with every operating datum
+// given and not 0: later steps divide by them or multiply them into the
+// stress cycles. The first one missing, in tab order, is refused.
+std::optional<MissingEntry<OperatingEntry>> CheckOperatingData(const DesignRecord& record);

@@ -99,6 +99,14 @@ private:
         return std::any_of(lookedUp_.begin(), lookedUp_.end(),
                            [&](const LookedUp& l) { return l.key == key; });
     }
+    std::string lookedUpText(std::string_view key) const {
+        for (const LookedUp& l : lookedUp_) {
+            if (l.key == key) {
+                return l.text;
+            }
+        }
+        return {};
+    }
     // The source of an entry: its look-up, or the engineer's choice.
     std::string source(std::string_view key, const std::string& lookUp) const {
         return lookedUp(key) ? lookUp : kChosen;
@@ -191,11 +199,18 @@ SheetSection SheetComposer::contactSizing() const {
     SheetSection s{"三、按齿面接触疲劳强度设计", {}, {}};
     std::string wormRow = "设计者查蜗杆基本参数表选取";
     if (lookedUp("m")) {
-        wormRow = "查蜗杆基本参数表：取m³q≥" + text(r_.m3qMin) + "mm³的首行";
+        wormRow = "m=" + text(r_.m) + "mm、q=" + text(r_.q) + "、d1=" + text(r_.d1) +
+                  "mm 查蜗杆基本参数表（Z1=" + text(r_.z1) + "，m³q=" + lookedUpText("m3q") + "≥" +
+                  text(r_.m3qMin) + "mm³）";
     }
+    const std::string sigmaHSource = wheelGroup(wheel_) == WheelGroup::TinBronze
+                                         ? "[σH]=" + text(r_.sigmaH) + "MPa 取许用接触应力范围(" +
+                                               text(r_.sigmaHLow) + "～" + text(r_.sigmaHHigh) +
+                                               ")MPa的下限"
+                                         : "[σH]=" + text(r_.sigmaH) + "MPa 取许用接触应力的下限";
     s.lines = {
         {"蜗轮许用接触应力[σH]", "[σH]", "", "", text(r_.sigmaH) + "MPa",
-         source("sigmaH", "[σH]=" + text(r_.sigmaH) + "MPa 取许用接触应力的保守值")},
+         source("sigmaH", sigmaHSource)},
         {"弹性系数ZE", "ZE", "", "", text(r_.ZE),
          source("ZE",
                 "ZE=" + text(r_.ZE) + " 查弹性系数表（钢—" + elasticColumnName(wheel_) + "）")},

@@ -43,10 +43,23 @@ int listPosition(const DesignKey& key, std::string_view text) {
     return -1;
 }
 
+std::string autoRefusal() {
+    std::string keys;
+    for (const DesignKey& key : DesignKey::all()) {
+        if (key.takesAuto) {
+            keys += (keys.empty() ? "" : "、") + std::string(key.name);
+        }
+    }
+    return "值“auto”只能用于" + keys + "，该输入框须输入数字";
+}
+
 // Why a value cannot be given to this key; empty when it can.
 std::string refusal(const DesignKey& key, std::string_view text) {
     switch (key.kind) {
     case DesignKeyKind::Entry:
+        if (text == kAutoValue) {
+            return key.takesAuto ? std::string() : autoRefusal();
+        }
         if (!isEntryText(text)) {
             return "值“" + shownText(text) + "”不能输入该输入框：只能由数字和至多一个小数点组成";
         }
@@ -171,4 +184,10 @@ std::string Design::missingKey(std::string_view key) const {
     const DesignKey* known = DesignKey::find(key);
     return name_ + ": 缺少键“" + std::string(key) + "”（第" +
            std::to_string(known ? known->step : 0) + "步需要）";
+}
+
+std::string Design::keyError(std::string_view key, const std::string& reason) const {
+    const DesignValue* given = value(key);
+    const std::string where = given && given->line > 0 ? ':' + std::to_string(given->line) : "";
+    return name_ + where + ": 键“" + std::string(key) + "”：" + reason;
 }

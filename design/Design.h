@@ -49,6 +49,8 @@ public:
 
     // The error for a key the design needs but does not give.
     std::string missingKey(std::string_view key) const;
+    // The error for a value the design gives but cannot use, naming where it stands.
+    std::string keyError(std::string_view key, const std::string& reason) const;
 
 private:
     std::string name_;

@@ -29,15 +29,20 @@ std::vector<std::string_view> wormMaterialTexts() {
 }
 
 DesignKey entry(std::string_view name, int step, int maxLength) {
-    return {name, step, DesignKeyKind::Entry, maxLength, 0, {}};
+    return {name, step, DesignKeyKind::Entry, maxLength, false, 0, {}};
+}
+
+// An entry whose value the program can look up in a table.
+DesignKey lookedUpEntry(std::string_view name, int step, int maxLength) {
+    return {name, step, DesignKeyKind::Entry, maxLength, true, 0, {}};
 }
 
 DesignKey list(std::string_view name, int firstPosition, std::vector<std::string_view> items) {
-    return {name, 1, DesignKeyKind::List, 0, firstPosition, std::move(items)};
+    return {name, 1, DesignKeyKind::List, 0, false, firstPosition, std::move(items)};
 }
 
 DesignKey answer(std::string_view name, int step) {
-    return {name, step, DesignKeyKind::Answer, 0, 0, {}};
+    return {name, step, DesignKeyKind::Answer, 0, false, 0, {}};
 }
 
 } // namespace
@@ -60,15 +65,15 @@ std::span<const DesignKey> DesignKey::all() {
         entry("KA", 2, 5),
         entry("Kv", 2, 5),
         entry("Kbeta", 2, 5),
-        entry("sigmaH", 3, 6),
-        entry("ZE", 3, 4),
-        entry("m3q", 3, 8),
-        entry("q", 3, 6),
-        entry("d1", 3, 6),
-        entry("m", 3, 5),
-        entry("rho", 4, 6),
+        lookedUpEntry("sigmaH", 3, 6),
+        lookedUpEntry("ZE", 3, 4),
+        lookedUpEntry("m3q", 3, 8),
+        lookedUpEntry("q", 3, 6),
+        lookedUpEntry("d1", 3, 6),
+        lookedUpEntry("m", 3, 5),
+        lookedUpEntry("rho", 4, 6),
         answer("efficiencyClose", 4),
-        entry("YF", 5, 5),
+        lookedUpEntry("YF", 5, 5),
         entry("hHeat", 5, 4),
         answer("temperatureAccepted", 5),
     };

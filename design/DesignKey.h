@@ -6,7 +6,7 @@
 
 // What a key of a design file holds.
 enum class DesignKeyKind {
-    Entry,  // the text typed into an entry: digits and at most one point
+    Entry,  // the text typed into an entry: digits and at most one point, or "auto"
     List,   // a list item, by its text or its position
     Answer, // "yes" or "no": the answer to a question box
 };
@@ -17,6 +17,7 @@ struct DesignKey {
     int step = 0;
     DesignKeyKind kind = DesignKeyKind::Entry;
     int maxLength = 0;                   // entries: the entry's maximum length
+    bool takesAuto = false;              // entries: "auto" leaves the value to the table look-up
     int firstPosition = 0;               // lists: the position of the first item that may be chosen
     std::vector<std::string_view> items; // lists: the item texts from firstPosition on
 
@@ -24,3 +25,6 @@ struct DesignKey {
     static const DesignKey* find(std::string_view name);
     static std::span<const DesignKey> all();
 };
+
+// The value that leaves an entry to the table look-up.
+inline constexpr std::string_view kAutoValue = "auto";

@@ -1,4 +1,5 @@
 #include "DesignRun.h"
+#include "DesignKey.h"
 
 #include "calc/BendingCheck.h"
 #include "calc/ContactSizing.h"
@@ -24,7 +25,7 @@ Message withCoolingAdvice(const Message& judgement) {
 
 DesignResult DesignRun::run() {
     result_ = DesignResult{};
-    if (stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
+    if (wormRowKeysAgree() && stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
         result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
@@ -51,6 +52,43 @@ int DesignRun::position(std::string_view key) {
     result_.outcome = DesignOutcome::Unusable;
     result_.cause = design_.missingKey(key);
     return -1;
+}
+
+bool DesignRun::isAuto(std::string_view key) const {
+    const DesignValue* value = design_.value(key);
+    return value && value->text == kAutoValue;
+}
+
+bool DesignRun::wormRowKeysAgree() {
+    const bool rowLookedUp = isAuto("m");
+    for (const std::string_view key : {"m3q", "q", "d1"}) {
+        if (design_.value(key) && isAuto(key) != rowLookedUp) {
+            result_.outcome = DesignOutcome::Unusable;
+            result_.cause = design_.keyError(
+                key,
+                rowLookedUp
+                    ? "m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，须为auto或不给出"
+                    : "值“auto”只能与m = auto一起给出：m3q、q、d1、m取自蜗杆基本参数表的同一行");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> DesignRun::typedOrLookedUp(int step, std::string_view where,
+                                                      std::string_view key,
+                                                      const std::function<LookUp()>& lookUp) {
+    auto text = required(key);
+    if (!text || *text != kAutoValue) {
+        return text;
+    }
+    const LookUp found = lookUp();
+    if (found.refusal) {
+        refuse(step, where, *found.refusal);
+        return std::nullopt;
+    }
+    result_.lookedUp.push_back({std::string(key), found.text});
+    return found.text;
 }
 
 bool DesignRun::answeredYes(std::string_view key) const {
@@ -122,18 +160,21 @@ bool DesignRun::stepOne() {
     if (wheelMaterialIndex_ < 0) {
         return false;
     }
-    const int wormMaterialIndex = position("wormMaterial");
-    if (wormMaterialIndex < 0) {
+    wormMaterialIndex_ = position("wormMaterial");
+    if (wormMaterialIndex_ < 0) {
         return false;
     }
     ChooseWheelMaterial(r, wheelMaterialIndex_, 0);
-    ChooseWormMaterial(r, wormMaterialIndex, wheelMaterialIndex_);
+    ChooseWormMaterial(r, wormMaterialIndex_, wheelMaterialIndex_);
 
     result_.choices = {std::string(kWorkingConditions[static_cast<std::size_t>(workingCondition_)]),
                        std::string(kLoadCharacters[static_cast<std::size_t>(loadCharacter)]),
                        std::string(wheelMaterialItem(wheelMaterialIndex_)),
-                       std::string(wormMaterialItem(wormMaterialIndex))};
+                       std::string(wormMaterialItem(wormMaterialIndex_))};
 
+    if (const auto missing = CheckOperatingData(r)) {
+        return refuse(1, "显示参数", missing->message);
+    }
     const WheelSpeed speed = ComputeWheelSpeed(r);
     if (speed.refusal) {
         return refuse(1, "显示参数", *speed.refusal);
@@ -239,7 +280,8 @@ bool DesignRun::stepTwo() {
 // "显示参数", then "下一步" (speeds).
 bool DesignRun::stepThree() {
     DesignRecord& r = result_.record;
-    const auto sigmaH = required("sigmaH");
+    const auto sigmaH = typedOrLookedUp(
+        3, "[σH]", "sigmaH", [&] { return LookUpAllowableContactStress(r, wheelMaterialIndex_); });
     if (!sigmaH) {
         return false;
     }
@@ -250,7 +292,8 @@ bool DesignRun::stepThree() {
         !check.accepted()) {
         return refuse(3, "[σH]", *check.rejection);
     }
-    const auto ZE = required("ZE");
+    const auto ZE = typedOrLookedUp(3, "ZE", "ZE",
+                                    [&] { return LookUpElasticCoefficient(wheelMaterialIndex_); });
     if (!ZE) {
         return false;
     }
@@ -261,14 +304,27 @@ bool DesignRun::stepThree() {
         return refuse(3, "ZE", *minimum.refusal);
     }
     // The m³q entry only records the chosen table row; its value is not used.
-    const auto q = required("q");
-    const auto d1 = q ? required("d1") : std::nullopt;
-    const auto m = d1 ? required("m") : std::nullopt;
-    if (!m) {
-        return false;
+    std::optional<std::string> q, d1, m;
+    if (isAuto("m")) {
+        const WormRowLookUp row = LookUpWormRow(r);
+        if (row.refusal) {
+            return refuse(3, "m³q", *row.refusal);
+        }
+        result_.lookedUp.insert(result_.lookedUp.end(), {{"m3q", row.row.m3qText},
+                                                         {"q", row.row.qText},
+                                                         {"d1", row.row.d1Text},
+                                                         {"m", row.row.mText}});
+        q = row.row.qText, d1 = row.row.d1Text, m = row.row.mText;
+    } else {
+        q = required("q");
+        d1 = q ? required("d1") : std::nullopt;
+        m = d1 ? required("m") : std::nullopt;
+        if (!m) {
+            return false;
+        }
     }
-    if (m->empty()) {
-        return refuse(3, "m", "未输入蜗杆模数m，无法显示参数。");
+    if (const auto missing = CheckWormParameters(*q, *d1, *m)) {
+        return refuse(3, "显示参数", missing->message);
     }
     TakeWormParameters(r, *q, *d1, *m);
     result_.list = ComposeListStep3(result_.list, r);
@@ -290,7 +346,9 @@ bool DesignRun::stepFour() {
     if (!material.usable) {
         return refuse(4, "检验材料", material.message);
     }
-    const auto rho = required("rho");
+    const auto rho = typedOrLookedUp(4, "ρ′", "rho", [&] {
+        return LookUpFrictionAngle(r, wheelMaterialIndex_, wormMaterialIndex_);
+    });
     if (!rho) {
         return false;
     }
@@ -313,7 +371,7 @@ bool DesignRun::stepFour() {
 // balance: h, "计算Δt" and its verdict; then "显示参数".
 bool DesignRun::stepFive() {
     DesignRecord& r = result_.record;
-    const auto YF = required("YF");
+    const auto YF = typedOrLookedUp(5, "YF", "YF", [&] { return LookUpFormFactor(r); });
     if (!YF) {
         return false;
     }

@@ -2,8 +2,10 @@
 
 #include "Design.h"
 #include "DesignResult.h"
+#include "TableLookUps.h"
 #include "record/Message.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,15 @@ private:
 
     // The text a key gives, or nullopt (the run then is unusable) when the design lacks it.
     std::optional<std::string> required(std::string_view key);
+    // The text of an entry the design may leave to a table look-up ("auto"):
+    // the design's own text, or the looked-up one, noted in lookedUp. nullopt
+    // when the key is missing (unusable) or the look-up is refused (a stop).
+    std::optional<std::string> typedOrLookedUp(int step, std::string_view where,
+                                               std::string_view key,
+                                               const std::function<LookUp()>& lookUp);
+    bool isAuto(std::string_view key) const;
+    // m³q, q and d1 follow m: all from the table ("auto" or absent) or none.
+    bool wormRowKeysAgree();
     // The text a key gives, or `initial` when the design lacks it.
     std::string optional(std::string_view key, std::string_view initial) const;
     int position(std::string_view key);
@@ -42,9 +53,12 @@ private:
     DesignResult result_;
     int wheelMaterialIndex_ = -1;
     int workingCondition_ = -1;
+    int wormMaterialIndex_ = -1;
 };
 
-// The design run once: the same as DesignRun(design).run().
+// The design run once: the same as DesignRun(design).run(). An entry given as
+// "auto" (sigmaH, ZE, m with m3q, q and d1, rho, YF) takes the text of its
+// table look-up (TableLookUps.h), typed as the engineer would type it.
 inline DesignResult runDesign(const Design& design) {
     return DesignRun(design).run();
 }

@@ -1,5 +1,7 @@
 #include "ParameterListPrinter.h"
 
+#include "TightPrimes.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -25,7 +27,7 @@ bool printParameterList(QPrinter& printer, const QString& list, int copies) {
                 printer.newPage();
                 y = 0;
             }
-            painter.drawText(0, y + metrics.ascent(), line);
+            drawWithTightPrimes(painter, QPoint(0, y + metrics.ascent()), line);
             y += lineHeight;
         }
     }

@@ -3,7 +3,9 @@
 # Sourced, not run.
 
 WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-arphic-uming
-                    qt6-svg-dev xvfb xauth xdotool poppler-utils)
+                    qt6-svg-dev librsvg2-bin help2man
+                    xvfb xauth xdotool poppler-utils
+                    desktop-file-utils appstream libxml2-utils shared-mime-info man-db)
 
 ensure_packages() {
     local missing=()

@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 FocusWatcher::FocusWatcher(QWidget* window, Interaction& interaction)
     : QObject(window), window_(window), interaction_(interaction) {
     connect(qApp, &QApplication::focusChanged, this, &FocusWatcher::focusChanged);
+    window->installEventFilter(this);
 }
 
 void FocusWatcher::whenLeft(QLineEdit* entry, std::function<std::optional<Message>()> check) {
@@ -91,7 +93,29 @@ void FocusWatcher::releaseSoon() {
 
 // Installed only while a refused entry is being reported: the mouse buttons
 // pressed and the wheel turned in the window go nowhere.
+// Qt reports focus changes only inside the active window. Without a window
+// manager a window may get the engineer's keys and clicks without ever being
+// made active: the first key or click it gets makes it so, before the key
+// moves the focus.
+bool FocusWatcher::takesInputInactive(QObject* watched, QEvent* event) const {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    return watched == window_->windowHandle() && QApplication::activeWindow() != window_ &&
+           !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+           window_->isVisible();
+}
+
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
+        window_->windowHandle()->removeEventFilter(this);
+        window_->windowHandle()->installEventFilter(this);
+        return false;
+    }
+    if (takesInputInactive(watched, event)) {
+        QApplication::setActiveWindow(window_);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

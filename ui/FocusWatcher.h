@@ -44,6 +44,7 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void refuseLeaving(QLineEdit* entry, const Message& message);
     void releaseSoon();
+    bool takesInputInactive(QObject* watched, QEvent* event) const;
 
     QWidget* window_;
     Interaction& interaction_;

@@ -1,5 +1,6 @@
 #include "FormSigmaF.h"
 
+#include "LookUpButton.h"
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
@@ -60,6 +61,8 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     installNumericKeyFilter(ui_->TextYF);
     installNumericKeyFilter(ui_->Texth);
     ui_->TextYF->setFocus();
+    new LookUpButton(ui_->cmdChaBiaoYF, ui_->TextYF, session.interaction,
+                     [this] { return LookUpFormFactor(record()); });
 
     connect(ui_->TextYF, &QLineEdit::textChanged, this, &FormSigmaF::toothFormFactorChanged);
     connect(ui_->cmdcha, &QPushButton::clicked, this,
@@ -78,10 +81,11 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
 
 FormSigmaF::~FormSigmaF() = default;
 
-// As on every step window, but the three small buttons are 9 pt bold.
+// As on every step window, but the small buttons are 9 pt bold.
 void FormSigmaF::applyFonts() {
     applyWindowFonts(this);
-    for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdSheet}) {
+    for (QPushButton* button :
+         {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF, ui_->cmdSheet}) {
         button->setFont(songFont(9, true));
     }
 }

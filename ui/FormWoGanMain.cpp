@@ -44,8 +44,11 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
     connect(ui_->Combo2, &QComboBox::activated, this, &FormWoGanMain::wormMaterialChosen);
     connect(ui_->Combo4, &QComboBox::activated, this, &FormWoGanMain::loadCharacterChosen);
     connect(ui_->cmdCan, &QPushButton::clicked, this, &FormWoGanMain::showParameters);
-    connect(ui_->cmdNext, &QPushButton::clicked, this,
-            [this] { this->session().navigator.nextStep(1); });
+    connect(ui_->cmdNext, &QPushButton::clicked, this, [this] {
+        if (operatingDataGiven()) {
+            this->session().navigator.nextStep(1);
+        }
+    });
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
 
@@ -85,7 +88,7 @@ void FormWoGanMain::fillLists() {
 
 StepOneChoices FormWoGanMain::choices() const {
     return {ui_->Combo1->currentIndex(), ui_->Combo1->currentText(), ui_->Combo4->currentText(),
-            ui_->Combo3->currentIndex()};
+            ui_->Combo3->currentIndex(), ui_->Combo2->currentIndex()};
 }
 
 void FormWoGanMain::readField(QLineEdit* entry, float& field) {
@@ -123,7 +126,22 @@ void FormWoGanMain::loadCharacterChosen() {
     }
 }
 
+bool FormWoGanMain::operatingDataGiven() {
+    const auto missing = CheckOperatingData(record());
+    if (!missing) {
+        return true;
+    }
+    ask(missing->message);
+    QLineEdit* const entries[] = {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear, ui_->Texth};
+    activateWindow();
+    watcher_->refocus(entries[static_cast<int>(missing->entry)]);
+    return false;
+}
+
 void FormWoGanMain::showParameters() {
+    if (!operatingDataGiven()) {
+        return;
+    }
     const WheelSpeed speed = ComputeWheelSpeed(record());
     if (speed.refusal) {
         ask(*speed.refusal);

@@ -31,6 +31,8 @@ private:
     void wheelMaterialChosen();
     void wormMaterialChosen();
     void loadCharacterChosen();
+    // Refuses a missing operating datum, the focus then in its entry.
+    bool operatingDataGiven();
     void showParameters();
 
     std::unique_ptr<Ui::FormWoGanMain> ui_;

@@ -1,6 +1,7 @@
 #include "Formm3q.h"
 
 #include "FocusWatcher.h"
+#include "LookUpButton.h"
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
@@ -43,6 +44,11 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     ui_->VSpic->setTracking(true);
 
     focus_ = new FocusWatcher(this, session.interaction);
+    new LookUpButton(ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, [this] {
+        return LookUpAllowableContactStress(record(), wheelMaterialIndex());
+    });
+    new LookUpButton(ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction,
+                     [this] { return LookUpElasticCoefficient(wheelMaterialIndex()); });
     connect(ui_->TextσH, &QLineEdit::textChanged, this, &Formm3q::sigmaHChanged);
     focus_->whenEntered(ui_->TextZE, [this] { checkSigmaH(); });
     connect(ui_->TextZE, &QLineEdit::textChanged, this, &Formm3q::zeChanged);
@@ -65,6 +71,10 @@ void Formm3q::showHint(const std::optional<QString>& hint) {
     }
 }
 
+int Formm3q::wheelMaterialIndex() {
+    return session().navigator.stepOneChoices().wheelMaterialIndex;
+}
+
 void Formm3q::sigmaHChanged() {
     setEntryOpen(ui_->TextZE, true);
     nextButton()->setEnabled(false);
@@ -72,8 +82,7 @@ void Formm3q::sigmaHChanged() {
 
 void Formm3q::checkSigmaH() {
     const EntryCheck check =
-        CheckAllowableContactStress(record(), toUtf8(ui_->TextσH->text()),
-                                    session().navigator.stepOneChoices().wheelMaterialIndex);
+        CheckAllowableContactStress(record(), toUtf8(ui_->TextσH->text()), wheelMaterialIndex());
     if (check.accepted()) {
         return;
     }
@@ -103,6 +112,14 @@ void Formm3q::openWormEntries() {
 }
 
 void Formm3q::showParameters() {
+    if (const auto missing = CheckWormParameters(
+            toUtf8(ui_->Textq->text()), toUtf8(ui_->Textd1->text()), toUtf8(ui_->Textm->text()))) {
+        ask(missing->message);
+        QLineEdit* const entries[] = {ui_->Textq, ui_->Textd1, ui_->Textm};
+        activateWindow();
+        focus_->refocus(entries[static_cast<int>(missing->entry)]);
+        return;
+    }
     TakeWormParameters(record(), toUtf8(ui_->Textq->text()), toUtf8(ui_->Textd1->text()),
                        toUtf8(ui_->Textm->text()));
     const QString previous = session().navigator.listOf(2);

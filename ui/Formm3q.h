@@ -12,7 +12,8 @@ class FocusWatcher;
 
 // Step 3: sizing by the contact strength of the wheel flank. The engineer
 // enters [σH], ZE, then m³q, q, d1 and m read from the picture of the two
-// reference tables, and shows the parameters.
+// reference tables, and shows the parameters. "查表" beside [σH] and ZE types
+// the looked-up value.
 class Formm3q : public StepWindow {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
     void showHint(const std::optional<QString>& hint);
 
 private:
+    int wheelMaterialIndex();
     void sigmaHChanged();
     void checkSigmaH();
     void zeChanged();

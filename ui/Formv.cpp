@@ -1,5 +1,6 @@
 #include "Formv.h"
 
+#include "LookUpButton.h"
 #include "NumericEntry.h"
 #include "ResultBox.h"
 #include "Text.h"
@@ -28,6 +29,11 @@ Formv::Formv(Session& session, QWidget* parent)
     ui_->cmdJCai->setEnabled(false);
     ui_->cmdcha->setEnabled(false);
     ui_->cmdη->setEnabled(false);
+
+    new LookUpButton(ui_->cmdChaBiaoρ1, ui_->Textρ1, session.interaction, [this] {
+        const StepOneChoices choices = this->session().navigator.stepOneChoices();
+        return LookUpFrictionAngle(record(), choices.wheelMaterialIndex, choices.wormMaterialIndex);
+    });
 
     connect(ui_->cmdJKv, &QPushButton::clicked, this, &Formv::verifyDynamicFactor);
     connect(ui_->cmdJCai, &QPushButton::clicked, this, &Formv::verifyWheelMaterial);

@@ -9,7 +9,8 @@ struct StepOneChoices {
     int wheelMaterialIndex = -1; // 0 the heading, 1–10 the materials, -1 none
     QString wheelMaterialText;
     QString loadCharacter;
-    int workingCondition = -1; // 0 open drive, 1 closed drive
+    int workingCondition = -1;  // 0 open drive, 1 closed drive
+    int wormMaterialIndex = -1; // 0 the heading, 1–3 the materials, -1 none
 };
 
 // The four checks of the later steps that send the engineer back.
@@ -28,8 +29,8 @@ public:
 
     virtual void nextStep(int fromStep) = 0; // "下一步" of step 1 to 4
     virtual void goBack(WayBack way) = 0;
-    virtual void openDialog(int step) = 0;  // "插入法" of step 4 (ρ′) or 5 (YF)
-    virtual void closeDialog(int step) = 0; // "关闭" of that dialog
+    virtual void openDialog(int step) = 0;          // "插入法" of step 4 (ρ′) or 5 (YF)
+    virtual void closeDialog(int step) = 0;         // "关闭" of that dialog
     virtual void endApplication(QWidget* from) = 0; // "结束" of a step window
     virtual StepOneChoices stepOneChoices() const = 0;
     // The parameter list the window of `step` holds now (hidden or not); empty

@@ -1,8 +1,10 @@
 #include "QtInteraction.h"
 
+#include "PrimeLook.h"
 #include "Text.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +31,9 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        tightenPrimes(label);
+    }
     const int pressed = box.exec();
     // The window that asked is active again, as before the box (without a
     // window manager nobody else would give it back the keyboard).

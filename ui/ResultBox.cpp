@@ -1,5 +1,6 @@
 #include "ResultBox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -7,6 +8,9 @@
 namespace {
 // The scroll-bar colour of the classic system scheme.
 const QColor kScrollBarColour(200, 200, 200);
+// Disabled text: 11 : 1 on white, 9.6 : 1 on the button face, 6.6 : 1 on the
+// scroll-bar colour (less where the edges of the strokes blend in).
+const QColor kDisabledText(60, 60, 60);
 
 void setBase(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -38,4 +42,10 @@ void applySystemColours(QWidget* window) {
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Button));
     window->setPalette(palette);
+}
+
+void applyApplicationColours() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    QApplication::setPalette(palette);
 }

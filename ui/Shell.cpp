@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "DialogPlacement.h"
 #include "FormCha.h"
 #include "FormCha2.h"
 #include "FormSigmaF.h"
@@ -38,6 +39,10 @@ void Shell::start() {
     const QRect screen = first->screen()->availableGeometry();
     first->move(screen.center() - first->rect().center());
     first->show();
+    // Without a window manager no window becomes active by itself, and the
+    // checks on leaving an entry follow the focus of the active window.
+    first->raise();
+    first->activateWindow();
 }
 
 StepWindow* Shell::window(int step) const {
@@ -198,6 +203,10 @@ void Shell::openDialog(int step) {
         } else {
             return;
         }
+        // The table, the entry and "插入法" stay in sight; the list box may be covered.
+        const StepWindow* caller = window(step);
+        placeBeside(open, caller,
+                    caller->findChild<QWidget*>(QStringLiteral("Textbiao%1").arg(step)));
     }
     open->show();
     open->raise();

@@ -1,6 +1,8 @@
 #include "StepWindow.h"
 
+#include "PrimeLook.h"
 #include "ResultBox.h"
+#include "ReturnPressesButton.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -23,6 +25,7 @@ void prepareWindow(QWidget* window) {
     window->setWindowIcon(QIcon(blank));
     window->setFixedSize(window->size());
     applySystemColours(window);
+    new ReturnPressesButton(window);
 }
 
 StepWindow::StepWindow(Session& session, int step, QWidget* parent)
@@ -45,6 +48,7 @@ void StepWindow::setListText(const QString& text) {
         lines.chop(1);
     }
     listBox()->setPlainText(lines);
+    tightenPrimes(listBox());
 }
 
 Interaction::Answer StepWindow::ask(const Message& message) {

@@ -12,7 +12,8 @@ bool applicationEnding();
 void setApplicationEnding();
 
 // The setup every window makes when it loads: no icon of its own, no close
-// box (title, minimise only), a fixed size, the system colours.
+// box (title, minimise only), a fixed size, the system colours; Return and
+// Enter press the focused button.
 void prepareWindow(QWidget* window);
 
 // The common part of the five step windows: the session, the button row

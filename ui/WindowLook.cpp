@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include "PrimeLook.h"
 #include "ResultBox.h"
 #include "pictures/SongFont.h"
 
@@ -27,6 +28,9 @@ void applyWindowFonts(QWidget* window) {
     setFonts<QLineEdit>(window, songFont(kControlPoints));
     setFonts<QPushButton>(window, songFont(kControlPoints, true));
     setFonts<QPlainTextEdit>(window, songFont(kControlPoints, true));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        tightenPrimes(label);
+    }
 }
 
 void setEntryOpen(QLineEdit* entry, bool open) {

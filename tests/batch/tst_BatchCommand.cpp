@@ -86,6 +86,15 @@ private slots:
             << QStringLiteral("closed_drive_within_limits.txt");
         QTest::newRow("open drive")
             << QStringList{QStringLiteral("open_drive.design")} << QStringLiteral("open_drive.txt");
+        QTest::newRow("closed drive, every table value looked up")
+            << QStringList{QStringLiteral("auto_closed_drive.design")}
+            << QStringLiteral("auto_closed_drive.txt");
+        QTest::newRow("the looked-up values typed give the same list")
+            << QStringList{QStringLiteral("auto_closed_drive_typed.design")}
+            << QStringLiteral("auto_closed_drive.txt");
+        QTest::newRow("looked up, JSON") << QStringList{QStringLiteral("--format=json"),
+                                                        QStringLiteral("auto_closed_drive.design")}
+                                         << QStringLiteral("auto_closed_drive.json");
     }
     void completedDesign() {
         QFETCH(QStringList, arguments);
@@ -118,9 +127,10 @@ private slots:
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        // 51 record fields, the four choice texts, the forces, self-locking and
-        // worm stiffness, and the list.
-        QCOMPARE(object.size(), 51 + 4 + 3 + 1);
+        // 51 record fields, the four choice texts, the looked-up values, the
+        // forces, self-locking and worm stiffness, and the list.
+        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1);
+        QCOMPARE(object.value(QStringLiteral("lookedUp")).toObject(), QJsonObject());
         const QJsonObject forces = object.value(QStringLiteral("forces")).toObject();
         QCOMPARE(forces.keys(),
                  (QStringList{"Fa1", "Fa2", "Fr1", "Fr2", "Ft1", "Ft2", "T1", "T2"}));

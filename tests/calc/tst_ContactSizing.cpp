@@ -13,6 +13,8 @@ private slots:
     void requiredM3qRefused();
     void wormParameters_data();
     void wormParameters();
+    void missingWormParameter_data();
+    void missingWormParameter();
     void speeds_data();
     void speeds();
     void speedsRefused_data();
@@ -169,6 +171,57 @@ void tst_ContactSizing::wormParameters() {
 
     TakeWormParameters(r, q.toStdString(), d1.toStdString(), m.toStdString());
     COMPARE_RECORD(r, expected);
+}
+
+void tst_ContactSizing::missingWormParameter_data() {
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("d1");
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<int>("entry"); // -1: accepted
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("table row") << "10"
+                               << "80"
+                               << "8" << -1 << "";
+    QTest::newRow("d1 not m times q") << "17.778"
+                                      << "112"
+                                      << "6.3" << -1 << "";
+    QTest::newRow("q empty") << ""
+                             << "80"
+                             << "8" << int(WormEntry::q) << "请输入蜗杆直径系数q。";
+    QTest::newRow("q a point") << "."
+                               << "80"
+                               << "8" << int(WormEntry::q) << "请输入蜗杆直径系数q。";
+    QTest::newRow("d1 zero") << "10"
+                             << "0.00"
+                             << "8" << int(WormEntry::d1) << "请输入蜗杆分度圆直径d1。";
+    QTest::newRow("m empty") << "10"
+                             << "80"
+                             << "" << int(WormEntry::m) << "请输入蜗杆模数m。";
+    QTest::newRow("m zero") << "10"
+                            << "80"
+                            << "0" << int(WormEntry::m) << "请输入蜗杆模数m。";
+    QTest::newRow("all empty: q first") << ""
+                                        << ""
+                                        << "" << int(WormEntry::q) << "请输入蜗杆直径系数q。";
+}
+
+void tst_ContactSizing::missingWormParameter() {
+    QFETCH(QString, q);
+    QFETCH(QString, d1);
+    QFETCH(QString, m);
+    QFETCH(int, entry);
+    QFETCH(QString, message);
+
+    const auto missing = CheckWormParameters(q.toStdString(), d1.toStdString(), m.toStdString());
+    if (entry < 0) {
+        QCOMPARE(missing, std::nullopt);
+        return;
+    }
+    QVERIFY(missing);
+    QCOMPARE(int(missing->entry), entry);
+    QCOMPARE(missing->message.style, MessageStyle::Exclamation);
+    QCOMPARE(qs(missing->message.text), message);
 }
 
 void tst_ContactSizing::speeds_data() {

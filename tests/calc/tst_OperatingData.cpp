@@ -31,6 +31,8 @@ private slots:
     void wheelSpeed();
     void wheelSpeedRefused_data();
     void wheelSpeedRefused();
+    void operatingData_data();
+    void operatingData();
 };
 
 void tst_OperatingData::wheelMaterialItems_data() {
@@ -293,6 +295,60 @@ void tst_OperatingData::wheelSpeedRefused() {
     QVERIFY2(qs(speed.refusal->text).contains(QStringLiteral("n2")),
              qPrintable(qs(speed.refusal->text)));
     COMPARE_RECORD(r, before);
+}
+
+void tst_OperatingData::operatingData_data() {
+    QTest::addColumn<float>("P1");
+    QTest::addColumn<float>("ratio");
+    QTest::addColumn<float>("n1");
+    QTest::addColumn<float>("lifeYears");
+    QTest::addColumn<float>("hoursPerDay");
+    QTest::addColumn<int>("entry"); // -1: accepted
+    QTest::addColumn<QString>("message");
+
+    const QString ratio = QStringLiteral("传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。");
+    QTest::newRow("all given") << 5.5f << 20.0f << 1440.0f << 10.0f << 8.0f << -1 << "";
+    QTest::newRow("tiny values are given") << 1e-6f << 0.01f << 0.5f << 0.1f << 0.5f << -1 << "";
+    QTest::newRow("P1 0") << 0.0f << 20.0f << 1440.0f << 10.0f << 8.0f << int(OperatingEntry::P1)
+                          << "请输入输入功率P1。";
+    QTest::newRow("ratio 0") << 5.5f << 0.0f << 1440.0f << 10.0f << 8.0f
+                             << int(OperatingEntry::ratio) << ratio;
+    QTest::newRow("n1 0") << 5.5f << 20.0f << 0.0f << 10.0f << 8.0f << int(OperatingEntry::n1)
+                          << "请输入蜗杆转速n1。";
+    QTest::newRow("life 0") << 5.5f << 20.0f << 1440.0f << 0.0f << 8.0f
+                            << int(OperatingEntry::lifeYears) << "请输入预计使用寿命。";
+    QTest::newRow("hours 0") << 5.5f << 20.0f << 1440.0f << 10.0f << 0.0f
+                             << int(OperatingEntry::hoursPerDay) << "请输入每天工作时间。";
+    QTest::newRow("all 0: the first in tab order")
+        << 0.0f << 0.0f << 0.0f << 0.0f << 0.0f << int(OperatingEntry::P1) << "请输入输入功率P1。";
+    QTest::newRow("n1 and hours 0") << 5.5f << 20.0f << 0.0f << 10.0f << 0.0f
+                                    << int(OperatingEntry::n1) << "请输入蜗杆转速n1。";
+}
+
+void tst_OperatingData::operatingData() {
+    QFETCH(float, P1);
+    QFETCH(float, ratio);
+    QFETCH(float, n1);
+    QFETCH(float, lifeYears);
+    QFETCH(float, hoursPerDay);
+    QFETCH(int, entry);
+    QFETCH(QString, message);
+
+    DesignRecord r;
+    r.P1 = P1;
+    r.ratio = ratio;
+    r.n1 = n1;
+    r.lifeYears = lifeYears;
+    r.hoursPerDay = hoursPerDay;
+    const auto missing = CheckOperatingData(r);
+    if (entry < 0) {
+        QCOMPARE(missing, std::nullopt);
+        return;
+    }
+    QVERIFY(missing);
+    QCOMPARE(int(missing->entry), entry);
+    QCOMPARE(missing->message.style, MessageStyle::Exclamation);
+    QCOMPARE(qs(missing->message.text), message);
 }
 
 QTEST_APPLESS_MAIN(tst_OperatingData)

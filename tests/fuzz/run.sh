@@ -19,7 +19,7 @@ find tests/data/batch -name '*.design' -exec cp -n {} "$out/corpus/" \;
 # Every key of the designs, and the words of their values, as a dictionary.
 {
     sed -n 's/^[[:space:]]*\([A-Za-z0-9]*\)[[:space:]]*=.*/\1/p' tests/data/batch/*.design
-    printf '%s\n' ' = ' yes no '#' 1e39 0.0 .5
+    printf '%s\n' ' = ' yes no auto '#' 1e39 0.0 .5
 } | sort -u | sed 's/.*/"&"/' >"$out/keys.dict"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

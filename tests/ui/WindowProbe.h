@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 // Small helpers shared by the window tests.
 
 // The control of that name on a window; a test without it cannot go on.
@@ -136,4 +138,37 @@ inline QWidget* tabOn() {
     }
     settle();
     return QApplication::focusWidget();
+}
+
+// The name of a control of the window that `control` covers in part or whole,
+// or an empty text. A frame counts by the controls it holds, not its border;
+// what a frame clips away does not count.
+inline QString overlappedControl(const QWidget* control) {
+    const QWidget* window = control->window();
+    const auto shownArea = [window](const QWidget* widget) {
+        QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        for (const QWidget* up = widget->parentWidget(); up && up != window;
+             up = up->parentWidget()) {
+            area &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+        }
+        return area;
+    };
+    const auto named = [window](const QWidget* widget) {
+        return widget->isVisibleTo(window) && !widget->objectName().isEmpty() &&
+               !widget->objectName().startsWith(QLatin1String("qt_"));
+    };
+    const QRect area = shownArea(control);
+    for (const QWidget* other : window->findChildren<QWidget*>()) {
+        if (other == control || !named(other) || other->isAncestorOf(control)) {
+            continue;
+        }
+        const QList<QWidget*> held = other->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(held.begin(), held.end(), named)) {
+            continue; // a frame: its controls are looked at one by one
+        }
+        if (area.intersects(shownArea(other))) {
+            return other->objectName();
+        }
+    }
+    return {};
 }

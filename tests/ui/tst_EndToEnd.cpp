@@ -167,9 +167,11 @@ private:
                  QStringLiteral("蜗轮许用接触应力[σH]应该在区间(126～151)MPa选取"));
         QVERIFY(!control(3, "TextZE")->isEnabled());
         clickAndType(control(3, "TextσH"), "140");
-        tabTo("TextZE"); // entering ZE checks [σH]: 140 lies in 126 to 151
+        tabTo("cmdChaBiaoσH"); // "查表" of [σH] stands right after its entry
+        tabTo("TextZE");       // entering ZE checks [σH]: 140 lies in 126 to 151
         typeHere("TextZE", "160");
         QCOMPARE(control(3, "Textm3q1")->text(), QString::fromUtf8(minimum));
+        tabTo("cmdChaBiaoZE");
         tabTo("Textm3q");
         typeHere("Textm3q", "5120");
         tabTo("Textq");

@@ -224,14 +224,14 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
             } while (control->focusPolicy() != Qt::StrongFocus);
         }
-        QCOMPARE(order, QStringList({"TextYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt", "cmdCan",
-                                     "cmdEnd", "cmdSave", "cmdPrint", "cmdSheet"}));
+        QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
+                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSheet"}));
     }
 
     void arrivalFromStepFour() {
@@ -606,6 +606,45 @@ private slots:
         }
         const QStringList list = listLines(window->listText());
         QCOMPARE(printed, list + list);
+    }
+
+    // "查表" of YF types the factor interpolated for Zv 43.48 (rows 40 and
+    // 45); σF follows as for typing.
+    void lookUpYFTypesTheInterpolatedFactor() {
+        arrive(Drive::Open);
+        QVERIFY(button("cmdChaBiaoYF")->isEnabled());
+        click("cmdChaBiaoYF");
+        settle();
+        QCOMPARE(entry("TextYF")->text(), QStringLiteral("1.704"));
+        QCOMPARE(record.YF, 1.704f);
+        QVERIFY(button("cmdσFX")->isEnabled());
+        QVERIFY(entry("TextσF")->text().endsWith(QStringLiteral("MPa")));
+        QCOMPARE(QApplication::focusWidget(), entry("TextYF"));
+    }
+
+    void refusedYFLeavesTheEntry() {
+        record.Zv = 310.5f;
+        arrive(Drive::Open);
+        retype(entry("TextYF"), QStringLiteral("1.9"));
+        interaction.expectMessage(
+            MessageStyle::Exclamation,
+            QStringLiteral(
+                "蜗轮当量齿数Zv=310.5超出齿形系数YF表的范围（20～300），请自行选取YF。"));
+        click("cmdChaBiaoYF");
+        settle();
+        QCOMPARE(entry("TextYF")->text(), QStringLiteral("1.9"));
+        QCOMPARE(record.YF, 1.9f);
+    }
+
+    void lookUpYFLooksLikeTheSmallButtons() {
+        arrive(Drive::Open);
+        QPushButton* lookUp = button("cmdChaBiaoYF");
+        QCOMPARE(lookUp->text(), QStringLiteral("查表"));
+        QCOMPARE(lookUp->font(), button("cmdcha")->font());
+        QCOMPARE(lookUp->size(), button("cmdcha")->size());
+        QVERIFY(lookUp->toolTip().contains(QStringLiteral("齿形系数YF表")));
+        QCOMPARE(overlappedControl(lookUp), QString());
+        QCOMPARE(entry("TextYF")->nextInFocusChain(), lookUp);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <memory>
 
 class TestFormWoGanMain : public QObject {
@@ -113,7 +114,7 @@ private slots:
     }
 
     void bothMaterialsEnableShowAndAHeadingDisablesBoth() {
-        QTest::keyClicks(control("Texti"), "20");
+        typeOperatingData();
         choose(list("Combo1"), 1);
         QCOMPARE(record.sigmaB, 220.0f);
         QCOMPARE(record.vsAllow, std::int16_t(12));
@@ -177,19 +178,103 @@ private slots:
         QCOMPARE(navigator.moves.last(), QStringLiteral("end"));
     }
 
-    void zeroRatioIsRefusedWithoutWheelSpeed() {
-        QTest::keyClicks(control("Textn1"), "1440");
+    // Every operating datum but one typed; that one as the row gives it.
+    // Keys reach a window that was never made active (no window manager):
+    // leaving the hours entry still checks them.
+    void keysIntoAnInactiveWindowStillCheckTheHours() {
+        showActive();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!window->isActiveWindow());
+        control("Texth")->setFocus();
+        QWindow* handle = window->windowHandle();
+        for (const char key : {'2', '4', '.', '5'}) {
+            QTest::keyClick(handle, key);
+        }
+        QCOMPARE(control("Texth")->text(), QStringLiteral("24.5"));
+        interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("无效的参数！"));
+        QTest::keyClick(handle, Qt::Key_Tab);
+        QTRY_VERIFY(interaction.verifyDone().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control("Texth"));
+        QCOMPARE(control("Texth")->selectedText(), QStringLiteral("24.5"));
+    }
+
+    void missingOperatingDatumIsRefusedIntoItsEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("P1 empty") << "TextP1"
+                                  << ""
+                                  << "请输入输入功率P1。";
+        QTest::newRow("P1 a point") << "TextP1"
+                                    << "."
+                                    << "请输入输入功率P1。";
+        QTest::newRow("P1 zeros") << "TextP1"
+                                  << "000000"
+                                  << "请输入输入功率P1。";
+        QTest::newRow("ratio empty") << "Texti"
+                                     << ""
+                                     << "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。";
+        QTest::newRow("ratio 0.0") << "Texti"
+                                   << "0.0"
+                                   << "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。";
+        QTest::newRow("n1 empty") << "Textn1"
+                                  << ""
+                                  << "请输入蜗杆转速n1。";
+        QTest::newRow("life empty") << "TextYear"
+                                    << ""
+                                    << "请输入预计使用寿命。";
+        QTest::newRow("life 00") << "TextYear"
+                                 << "00"
+                                 << "请输入预计使用寿命。";
+        QTest::newRow("hours empty") << "Texth"
+                                     << ""
+                                     << "请输入每天工作时间。";
+    }
+    void missingOperatingDatumIsRefusedIntoItsEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        showActive();
+        const QList<QPair<QString, QString>> data{{"TextP1", "5.5"},
+                                                  {"Texti", "25"},
+                                                  {"Textn1", "1440"},
+                                                  {"TextYear", "10"},
+                                                  {"Texth", "8"}};
+        for (const auto& [name, value] : data) {
+            namedChild<QLineEdit>(window.get(), name)->setText(name == entry ? text : value);
+        }
         choose(list("Combo1"), 1);
         choose(list("Combo2"), 1);
-        interaction.expectMessage(
-            MessageStyle::Exclamation,
-            QStringLiteral("传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。"));
+        button("cmdEnd")->setFocus();
+        interaction.expectMessage(MessageStyle::Exclamation, message);
         button("cmdCan")->click();
+        QVERIFY(interaction.verifyDone().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), namedChild<QLineEdit>(window.get(), entry));
         QCOMPARE(record.n2, 0.0f);
         QVERIFY(control("Textn2")->text().isEmpty());
         QCOMPARE(background(control("Textn2")), buttonFace(window.get()));
         QVERIFY(!button("cmdNext")->isEnabled());
         QVERIFY(window->listText().isEmpty());
+    }
+
+    void nextRefusesADatumEmptiedAfterShowParameters() {
+        showActive();
+        typeOperatingData();
+        choose(list("Combo1"), 1);
+        choose(list("Combo2"), 1);
+        button("cmdCan")->click();
+        QVERIFY(button("cmdNext")->isEnabled());
+        control("TextYear")->clear();
+        button("cmdEnd")->setFocus();
+        interaction.expectMessage(MessageStyle::Exclamation,
+                                  QStringLiteral("请输入预计使用寿命。"));
+        button("cmdNext")->click();
+        QVERIFY(interaction.verifyDone().isEmpty());
+        QVERIFY(navigator.moves.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control("TextYear"));
+        QTest::keyClicks(control("TextYear"), "10");
+        button("cmdNext")->click();
+        QCOMPARE(navigator.moves, QList<QString>{"next 1"});
     }
 
     void aLoneZeroIsRefusedAndSelected() {

@@ -3,6 +3,7 @@
 #include "WindowProbe.h"
 #include "ui/Formm3q.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,15 +38,24 @@ private slots:
     void nextIsDisabledByTheseChanges_data();
     void nextIsDisabledByTheseChanges();
     void mAloneEnablesShowParameters();
+    void missingWormEntryIsRefusedIntoIt_data();
+    void missingWormEntryIsRefusedIntoIt();
     void tabOrderAndLengths();
     void scrollBarMovesThePictureAtOnce();
     void endAsksTheNavigator();
+    void lookUpSigmaHTypesTheLowerEnd();
+    void lookUpZEShowsTheRequiredMinimum();
+    void lookUpZEChecksSigmaHFirst();
+    void refusedLookUpsLeaveTheEntries();
+    void lookUpButtonsLook_data();
+    void lookUpButtonsLook();
 
 private:
     template <typename T> T* child(const char* name) {
         return namedChild<T>(window.get(), QString::fromUtf8(name));
     }
     QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
+    QPushButton* lookUp(const char* name) { return child<QPushButton>(name); }
     bool isWhite(QLineEdit* box) { return closedShowsWhite(box, window.get()); }
     void settle() { QTest::qWait(30); }
     // What the shell does when step 2 is left.
@@ -54,10 +64,14 @@ private:
         window->setListText(kListOfStep2);
         window->showHint(hint);
     }
-    void focusByTab(QLineEdit* from) {
-        from->setFocus(Qt::TabFocusReason);
+    // From [σH] with Tab over its "查表" into ZE.
+    void focusZEByTab() {
+        entry("TextσH")->setFocus(Qt::TabFocusReason);
         settle();
-        QTest::keyClick(from, Qt::Key_Tab);
+        QTest::keyClick(entry("TextσH"), Qt::Key_Tab);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>("cmdChaBiaoσH"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
     }
     // [σH] 140, ZE 160, q 10, d1 80, m 8 and "显示参数".
@@ -97,7 +111,7 @@ void TestFormm3q::cleanup() {
 
 void TestFormm3q::walkToShownParameters() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QTest::keyClicks(entry("Textm3q"), "5120");
     QTest::keyClicks(entry("Textq"), "10");
@@ -160,7 +174,7 @@ void TestFormm3q::wholeSequenceComposesTheListOnce() {
 
 void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QVERIFY(isWhite(entry("Textm3q1")));
 
@@ -168,7 +182,7 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     entry("TextσH")->selectAll();
     QTest::keyClicks(entry("TextσH"), "152");
     interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(record.sigmaH, 152.0f);
     QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
     QCOMPARE(entry("TextσH")->selectedText(), QStringLiteral("152"));
@@ -182,7 +196,7 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QCOMPARE(interaction.calls.size(), 1);
 
     // Tab from [σH] now skips the closed ZE entry: no check, no box.
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(interaction.calls.size(), 1);
 
     // A new value still outside the range: ZE opens, entering it refuses again.
@@ -190,13 +204,13 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QTest::keyClicks(entry("TextσH"), "125");
     QVERIFY(entry("TextZE")->isEnabled());
     interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QVERIFY(!entry("TextZE")->isEnabled());
 
     // Inside the range: ZE is reached without a box.
     entry("TextσH")->selectAll();
     QTest::keyClicks(entry("TextσH"), "126");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
     QVERIFY(entry("TextZE")->isEnabled());
     QCOMPARE(record.sigmaH, 126.0f);
@@ -206,7 +220,7 @@ void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
     navigator.choices.wheelMaterialIndex = 0; // no material: any [σH] passes, 0 too
     QTest::keyClicks(entry("TextσH"), "1");
     QTest::keyClick(entry("TextσH"), Qt::Key_Backspace);
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
     QCOMPARE(record.sigmaH, 0.0f);
 
@@ -222,7 +236,7 @@ void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
 
 void TestFormm3q::emptiedZeShowsZero() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "16");
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
@@ -259,7 +273,7 @@ void TestFormm3q::nextIsDisabledByTheseChanges() {
 
 void TestFormm3q::mAloneEnablesShowParameters() {
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QVERIFY(!window->showButton()->isEnabled());
     QTest::keyClicks(entry("Textq"), "10");
@@ -269,10 +283,54 @@ void TestFormm3q::mAloneEnablesShowParameters() {
     entry("Textd1")->clear();
     QTest::keyClicks(entry("Textm"), "8");
     QVERIFY(window->showButton()->isEnabled());
+    // Pressed, it asks for the worm entries still missing.
+    interaction.expectMessage(MessageStyle::Exclamation, QStringLiteral("请输入蜗杆直径系数q。"));
     QTest::mouseClick(window->showButton(), Qt::LeftButton);
-    QVERIFY(window->listText().endsWith(QStringLiteral("·蜗杆直径系数q=0\r\n"
-                                                       "·蜗杆分度圆直径d1=0mm\r\n"
-                                                       "·蜗杆模数m=8mm\r\n")));
+    QVERIFY(interaction.verifyDone().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), entry("Textq"));
+    QVERIFY(!window->nextButton()->isEnabled());
+}
+
+void TestFormm3q::missingWormEntryIsRefusedIntoIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("q empty") << "Textq"
+                             << ""
+                             << "请输入蜗杆直径系数q。";
+    QTest::newRow("d1 a point") << "Textd1"
+                                << "."
+                                << "请输入蜗杆分度圆直径d1。";
+    QTest::newRow("m emptied") << "Textm"
+                               << ""
+                               << "请输入蜗杆模数m。";
+    QTest::newRow("m zeros") << "Textm"
+                             << "000"
+                             << "请输入蜗杆模数m。";
+}
+
+// m typed as 8, then Backspace: the way a design once reached step 5 with m 0.
+void TestFormm3q::missingWormEntryIsRefusedIntoIt() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    walkToShownParameters();
+    QVERIFY(window->nextButton()->isEnabled());
+    const QString list = window->listText();
+    window->nextButton()->setEnabled(false);
+    QLineEdit* missing = namedChild<QLineEdit>(window.get(), name);
+    missing->selectAll();
+    QTest::keyClick(missing, Qt::Key_Backspace);
+    QTest::keyClicks(missing, text);
+    window->endButton()->setFocus();
+    interaction.expectMessage(MessageStyle::Exclamation, message);
+    QTest::mouseClick(window->showButton(), Qt::LeftButton);
+    QVERIFY(interaction.verifyDone().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), missing);
+    QCOMPARE(missing->selectedText(), missing->text());
+    QVERIFY(!window->nextButton()->isEnabled());
+    QCOMPARE(window->listText(), list);
+    QCOMPARE(record.m, 8.0f);
 }
 
 void TestFormm3q::tabOrderAndLengths() {
@@ -283,7 +341,7 @@ void TestFormm3q::tabOrderAndLengths() {
     }
     // With every entry open, Tab walks the stops in this order.
     QTest::keyClicks(entry("TextσH"), "140");
-    focusByTab(entry("TextσH"));
+    focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "160");
     QTest::keyClicks(entry("Textm"), "8");
     // Every entry takes its keys through the numeric rule.
@@ -293,8 +351,9 @@ void TestFormm3q::tabOrderAndLengths() {
         QTest::keyClicks(entry(name), "a");
         QCOMPARE(entry(name)->text(), before);
     }
-    const QStringList expected = {"TextZE", "Textm3q", "Textq",  "Textd1", "Textm",
-                                  "cmdCan", "cmdNext", "cmdEnd", "VSpic",  "TextσH"};
+    const QStringList expected = {"cmdChaBiaoσH", "TextZE", "cmdChaBiaoZE", "Textm3q",
+                                  "Textq",        "Textd1", "Textm",        "cmdCan",
+                                  "cmdNext",      "cmdEnd", "VSpic",        "TextσH"};
     window->nextButton()->setEnabled(true);
     entry("TextσH")->setFocus(Qt::TabFocusReason);
     settle();
@@ -347,3 +406,79 @@ void TestFormm3q::endAsksTheNavigator() {
 
 QTEST_MAIN(TestFormm3q)
 #include "tst_Formm3q.moc"
+
+// "查表" of [σH] types the lower end of the tin-bronze range, as if typed: ZE opens.
+void TestFormm3q::lookUpSigmaHTypesTheLowerEnd() {
+    QVERIFY(lookUp("cmdChaBiaoσH")->isEnabled());
+    QVERIFY(!lookUp("cmdChaBiaoZE")->isEnabled());
+    press(lookUp("cmdChaBiaoσH"));
+    QCOMPARE(entry("TextσH")->text(), QStringLiteral("126"));
+    QVERIFY(entry("TextZE")->isEnabled());
+    QVERIFY(lookUp("cmdChaBiaoZE")->isEnabled());
+    QVERIFY(!window->nextButton()->isEnabled());
+}
+
+// "查表" of ZE enters ZE (the [σH] check passes), types 160 and the window
+// shows the required minimum and opens the four entries, as for typing.
+void TestFormm3q::lookUpZEShowsTheRequiredMinimum() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    press(lookUp("cmdChaBiaoZE"));
+    settle();
+    QCOMPARE(entry("TextZE")->text(), QStringLiteral("160"));
+    QCOMPARE(record.ZE, 160.0f);
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72"));
+    QVERIFY(isWhite(entry("Textm3q1")));
+    QVERIFY(entry("Textm")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
+}
+
+// With [σH] outside the range, entering ZE refuses [σH] as it does for the
+// engineer's click: the box, the focus back on [σH], ZE closed and not typed.
+void TestFormm3q::lookUpZEChecksSigmaHFirst() {
+    QTest::keyClicks(entry("TextσH"), "152");
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    press(lookUp("cmdChaBiaoZE"));
+    settle();
+    QVERIFY(entry("TextZE")->text().isEmpty());
+    QVERIFY(!entry("TextZE")->isEnabled());
+    QVERIFY(!lookUp("cmdChaBiaoZE")->isEnabled());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+}
+
+void TestFormm3q::refusedLookUpsLeaveTheEntries() {
+    navigator.choices.wheelMaterialIndex = 0; // the list heading
+    QTest::keyClicks(entry("TextσH"), "140");
+    interaction.expectMessage(MessageStyle::Exclamation,
+                              QStringLiteral("未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。"));
+    press(lookUp("cmdChaBiaoσH"));
+    QCOMPARE(entry("TextσH")->text(), QStringLiteral("140"));
+    interaction.expectMessage(MessageStyle::Exclamation,
+                              QStringLiteral("未选择蜗轮材料，无法从弹性系数ZE表查取ZE。"));
+    press(lookUp("cmdChaBiaoZE"));
+    QVERIFY(entry("TextZE")->text().isEmpty());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+}
+
+// The window's button face and height, a tooltip naming the table, over no
+// other control.
+void TestFormm3q::lookUpButtonsLook_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("[σH]") << "cmdChaBiaoσH"
+                          << "[σH]";
+    QTest::newRow("ZE") << "cmdChaBiaoZE"
+                        << "弹性系数ZE表";
+}
+
+void TestFormm3q::lookUpButtonsLook() {
+    QFETCH(QString, name);
+    QFETCH(QString, table);
+    QPushButton* button = namedChild<QPushButton>(window.get(), name);
+    QCOMPARE(button->text(), QStringLiteral("查表"));
+    QCOMPARE(button->font(), window->showButton()->font());
+    QCOMPARE(button->height(), 23);
+    QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8);
+    QVERIFY2(button->toolTip().contains(table), qPrintable(button->toolTip()));
+    QCOMPARE(overlappedControl(button), QString());
+}

@@ -36,16 +36,25 @@
 #include <unistd.h>
 
 // 12000 actions take a few seconds, under the sanitizers well under half a
-// minute; a build may ask for a longer walk with this definition.
+// minute; a build may ask for a longer walk with this definition, a run with
+// WORMDRIVE_WALK_ACTIONS, and another seed with WORMDRIVE_WALK_SEED.
 #ifndef RANDOM_WALK_ACTIONS
 #define RANDOM_WALK_ACTIONS 12000
 #endif
 
 namespace {
 
+// A number from the environment, or the default when it is unset or no number.
+quint32 fromEnvironment(const char* name, quint32 byDefault) {
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : byDefault;
+}
+
 // A seed whose walk reaches step 5 and saves and prints the list there.
-constexpr quint32 kSeed = 13;
-constexpr int kActions = RANDOM_WALK_ACTIONS;
+const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 14);
+const int kActions =
+    static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
 // After this many actions in one run "结束" is always among the buttons.
 constexpr int kLongRun = 400;
 
@@ -216,6 +225,7 @@ private:
     int action = 0;
     std::deque<QString> recent;
     int deepest = 0;
+    QHash<QString, int> lookUpPresses; // each "查表" button by name
     int actionsInRun = 0;
     QString savedFile;  // set by an action that saved the list
     QString savedSheet; // set by an action that saved the calculation sheet
@@ -317,6 +327,9 @@ private:
         }
         // Named first: "关闭" and "结束" take the button away with their window.
         const QString done = QStringLiteral("click %1").arg(where(button));
+        if (button->objectName().startsWith(QLatin1String("cmdChaBiao"))) {
+            ++lookUpPresses[button->objectName()];
+        }
         interaction->lastSaved.clear();
         const bool sheet = button->objectName() == QLatin1String("cmdSheet");
         press(button);
@@ -495,8 +508,24 @@ private slots:
         // The walk is worth its time only if it reaches the later windows.
         QVERIFY2(deepest == 5 && interaction->saves > 0,
                  qPrintable(failureText(QStringLiteral("the walk stays shallow"))));
+        // Every "查表" button of steps 3 to 5 was pressed along the way.
+        QStringList pressed = lookUpPresses.keys();
+        pressed.sort();
+        QCOMPARE(pressed,
+                 QStringList({QStringLiteral("cmdChaBiaoYF"), QStringLiteral("cmdChaBiaoZE"),
+                              QStringLiteral("cmdChaBiaoρ1"), QStringLiteral("cmdChaBiaoσH")}));
     }
 };
 
-QTEST_MAIN(TestRandomWalk)
+// The offscreen platform warns at every raise() of a window, thousands of
+// times in a long walk: no limit on warnings, so the summary still shows.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestRandomWalk test;
+    QStringList arguments = application.arguments();
+    arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, arguments);
+}
 #include "tst_RandomWalk.moc"

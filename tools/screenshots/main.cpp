@@ -5,6 +5,7 @@
 // the walk fails when a box refuses something or a control is not open.
 #include "AnsweringInteraction.h"
 #include "ui/ChineseQtTexts.h"
+#include "ui/ResultBox.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
 #include "ui/pictures/SongFont.h"
@@ -131,9 +132,11 @@ QString interpolate(Shell& shell, int step, Entries rows, const char* result, co
 } // namespace
 
 int main(int argc, char* argv[]) {
+    useChineseTimeFormats();
     QApplication application(argc, argv);
     QApplication::setFont(songFont(9));
     installChineseQtTexts(application);
+    applyApplicationColours();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
 
     AnsweringInteraction interaction;

@@ -1,0 +1,58 @@
+// Qt's own dialogs speak Chinese: their buttons, and the dates and sizes of
+// the file dialog's columns.
+
+#include "ui/ChineseQtTexts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestChineseQtTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(installChineseQtTexts(*qApp)); }
+
+    void localeIsChineseChina() {
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+        QCOMPARE(QLocale().territory(), QLocale::China);
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat),
+                 QStringLiteral("2026年12月13日星期日"));
+    }
+
+    // The model behind the file dialog's list: "Date Modified" the Chinese way.
+    void fileDialogColumnsReadChinese() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("a.Txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+
+        QFileSystemModel model;
+        QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+        const QModelIndex folder = model.setRootPath(dir.path());
+        QVERIFY(loaded.wait(5000) || model.rowCount(folder) == 1);
+        QTRY_COMPARE(model.rowCount(folder), 1);
+        const QModelIndex row = model.index(0, 3, folder);
+        const QDateTime modified = QFileInfo(file).lastModified();
+        QCOMPARE(
+            model.data(row).toString(),
+            QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    useChineseTimeFormats();
+    QApplication application(argc, argv);
+    TestChineseQtTexts test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_ChineseQtTexts.moc"

@@ -1,0 +1,50 @@
+#include "LookUpButton.h"
+
+#include "Interaction.h"
+#include "Text.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+LookUpButton::LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& interaction,
+                           std::function<LookUp()> lookUp)
+    : QObject(button), button_(button), entry_(entry), interaction_(interaction),
+      lookUp_(std::move(lookUp)) {
+    button_->setEnabled(entry->isEnabled());
+    QWidget::setTabOrder(entry, button_);
+    entry->installEventFilter(this);
+    connect(button_, &QPushButton::clicked, this, &LookUpButton::press);
+}
+
+// The entry is enabled or disabled, by itself or with its frame.
+bool LookUpButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entry_ && event->type() == QEvent::EnabledChange) {
+        button_->setEnabled(entry_->isEnabled());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LookUpButton::press() {
+    const LookUp found = lookUp_();
+    if (found.refusal) {
+        interaction_.message(button_->window(), *found.refusal);
+        return;
+    }
+    const QString text = toQt(found.text);
+    if (entry_->hasFocus()) {
+        type(text);
+        return;
+    }
+    // Entering the entry may run a check of the window first; the typing
+    // follows once the events of the focus change are handled.
+    entry_->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, text] { type(text); });
+}
+
+void LookUpButton::type(const QString& text) {
+    if (entry_ && entry_->isEnabled() && entry_->window()->isVisible()) {
+        entry_->setText(text);
+    }
+}
