@@ -7,10 +7,6 @@ ensure_packages
 build_preset release
 
 app=build/release/app/wormdrive
-if [ ! -x "$app" ]; then
-    echo "The application is not built yet; the calculation core is built in build/release."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display is available. Start the application under a virtual display with:" >&2
     echo "  xvfb-run ./run.sh" >&2

@@ -28,5 +28,9 @@ int main(int argc, char* argv[]) {
 
     Shell shell(interaction);
     shell.start();
+    // wormdrive DESIGN_FILE starts with that design.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        shell.openDesignFile(arguments.at(1));
+    }
     return QApplication::exec();
 }

@@ -2,11 +2,13 @@
 #include "SheetModule.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
+#include "report/WholeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,10 +16,12 @@
 
 namespace {
 
-// Exit codes: the design is complete, a rule of the method refused it, the input is unusable.
+// Exit codes: the design is complete, a rule of the method refused it, the input is unusable,
+// the result could not be written to standard output.
 constexpr int kComplete = 0;
 constexpr int kRefused = 1;
 constexpr int kUnusable = 2;
+constexpr int kNotWritten = 3;
 
 void printError(const std::string& text) {
     std::fputs((text + '\n').c_str(), stderr);
@@ -97,8 +101,10 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Runs a worm gear drive design written as a text file through the five design steps "
-        "and prints its parameter list.\n"
-        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input."));
+        "and prints its parameter list. The values sigmaH, ZE, m (with m3q, q, d1), rho and YF "
+        "may be given as auto: the program then looks them up in its tables.\n"
+        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input, "
+        "3 standard output could not be written."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption formatOption(
@@ -171,6 +177,14 @@ int main(int argc, char* argv[]) {
     }
     const QByteArray output =
         sheet ? sheetModule.bytes(result, *sheet) : DesignOutput::format(result, format);
-    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
-    return std::fflush(stdout) == 0 ? kComplete : kUnusable;
+    errno = 0;
+    const auto size = static_cast<std::size_t>(output.size());
+    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int cause = errno;
+        const QString why =
+            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
+        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
+        return kNotWritten;
+    }
+    return kComplete;
 }

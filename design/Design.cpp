@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,14 @@ std::string refusal(const DesignKey& key, std::string_view text) {
     return {};
 }
 
+// Where the line from `start` ends, and where the next one begins. A line ends
+// in LF, in CR LF or in the lone CR of old Mac files.
+std::pair<std::size_t, std::size_t> lineBounds(std::string_view bytes, std::size_t start) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    return {end, end + (crLf ? 2 : 1)};
+}
+
 } // namespace
 
 std::optional<Design> Design::parse(std::string_view bytes, std::string_view name,
@@ -96,9 +105,12 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
     };
     const std::string file(name);
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
-        const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<long>(nul), '\n');
-        return fail(file + ':' + std::to_string(line + 1) +
-                    ": 文件含有空字符（NUL），不是设计文本");
+        int line = 1;
+        for (std::size_t next = lineBounds(bytes, 0).second; next <= nul;
+             next = lineBounds(bytes, next).second) {
+            ++line;
+        }
+        return fail(file + ':' + std::to_string(line) + ": 文件含有空字符（NUL），不是设计文本");
     }
     if (!isUtf8(bytes)) {
         return fail(file + ": 文件不是UTF-8文本");
@@ -110,13 +122,10 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
     Design design(file);
     int lineNumber = 0;
     for (std::size_t start = 0; start <= bytes.size();) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
+        const auto [end, next] = lineBounds(bytes, start);
         ++lineNumber;
         const std::string_view line = trimmedText(bytes.substr(start, end - start));
-        start = end + 1;
+        start = next;
         if (line.empty() || line.starts_with('#')) {
             continue;
         }

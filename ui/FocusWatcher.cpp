@@ -22,6 +22,28 @@ void FocusWatcher::whenEntered(QWidget* control, std::function<void()> handler) 
     watches_.push_back({control, {}, std::move(handler)});
 }
 
+bool FocusWatcher::leave(QLineEdit* entry) {
+    for (const Watch& watch : watches_) {
+        if (watch.control == entry && watch.check) {
+            if (const auto message = watch.check()) {
+                interaction_.message(window_, *message);
+                window_->activateWindow();
+                refocus(entry);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void FocusWatcher::enter(QWidget* control) {
+    for (const Watch& watch : watches_) {
+        if (watch.control == control && watch.entered) {
+            watch.entered();
+        }
+    }
+}
+
 void FocusWatcher::refocus(QLineEdit* entry) {
     const bool wasBusy = busy_;
     busy_ = true;

@@ -33,6 +33,14 @@ public:
     // the check of the control left, and only if that let the focus go.
     void whenEntered(QWidget* control, std::function<void()> handler);
 
+    // What leaving `entry` for another control does, run at once and without
+    // moving the focus: its check; a refusal is shown at once, then the focus
+    // goes back to the entry with its whole text selected. False when refused.
+    bool leave(QLineEdit* entry);
+
+    // What entering `control` from another control of the window does, run at once.
+    void enter(QWidget* control);
+
     // Puts the focus on `entry` and selects its whole text, without raising
     // the checks of this watcher.
     void refocus(QLineEdit* entry);

@@ -77,6 +77,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 }
 
 FormSigmaF::~FormSigmaF() = default;
@@ -143,6 +144,7 @@ void FormSigmaF::openThermalBalance() {
 }
 
 void FormSigmaF::heatTransferChanged() {
+    temperatureAnswer_.reset();
     setResultState(ui_->TextΔt, ResultState::None);
     if (SetHeatTransferCoefficient(record(), toUtf8(ui_->Texth->text()))) {
         ui_->cmdΔt->setEnabled(true);
@@ -162,6 +164,9 @@ void FormSigmaF::checkTemperatureRise() {
     }
     const TemperatureJudgement judgement = JudgeTemperatureRise(record());
     const Interaction::Answer answer = ask(judgement.message);
+    if (judgement.verdict == TemperatureVerdict::WithinLimits) {
+        temperatureAnswer_ = answer != Interaction::Answer::No;
+    }
     const bool accepted = judgement.verdict == TemperatureVerdict::BelowLimit ||
                           (judgement.verdict == TemperatureVerdict::WithinLimits &&
                            answer != Interaction::Answer::No);

@@ -6,6 +6,7 @@
 #include "calc/EfficiencyChecks.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class FormSigmaF;
@@ -24,6 +25,10 @@ public:
     // The seven geometry labels filled when step 4 is left.
     void showGeometry(const GeometryTexts& texts);
 
+    // The answer to the question on a temperature rise within the limits,
+    // for the h now typed; none while it has not been asked for it.
+    std::optional<bool> temperatureAnswer() const { return temperatureAnswer_; }
+
 private:
     void applyFonts();
     void toothFormFactorChanged(); // TextYF
@@ -39,4 +44,5 @@ private:
     std::unique_ptr<Ui::FormSigmaF> ui_;
     ParameterListOutput output_;
     CalculationSheetOutput sheetOutput_;
+    std::optional<bool> temperatureAnswer_;
 };

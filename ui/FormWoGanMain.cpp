@@ -51,6 +51,7 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
     });
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 
     // Load: no icon, no close box; the step buttons off; every list at its
     // first item, which runs the choices once.

@@ -54,6 +54,7 @@ FormZK::FormZK(Session& session, QWidget* parent)
             [this] { this->session().navigator.nextStep(2); });
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 
     // Load: no icon, no close box; the buttons of the sequence off; the KA
     // table in front of the application table.

@@ -60,6 +60,7 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
             [this] { this->session().navigator.nextStep(3); });
     connect(endButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 }
 
 Formm3q::~Formm3q() = default;

@@ -46,6 +46,7 @@ Formv::Formv(Session& session, QWidget* parent)
             [this] { this->session().navigator.nextStep(4); });
     connect(endButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
+    connectDesignButtons();
 }
 
 Formv::~Formv() = default;
@@ -80,6 +81,7 @@ void Formv::verifyWheelMaterial() {
 }
 
 void Formv::rhoChanged() {
+    efficiencyAnswer_.reset();
     const auto efficiencies = ComputeMeshEfficiency(record(), toUtf8(ui_->Textρ1->text()));
     if (efficiencies) {
         ui_->Textη1->setText(toQt(efficiencies->eta1));
@@ -102,7 +104,8 @@ void Formv::rhoChanged() {
 
 void Formv::computeTotalEfficiency() {
     const TotalEfficiency efficiency = ComputeTotalEfficiency(record());
-    if (ask(efficiency.question) == Interaction::Answer::Yes) {
+    efficiencyAnswer_ = ask(efficiency.question) == Interaction::Answer::Yes;
+    if (*efficiencyAnswer_) {
         ui_->Textη->setText(toQt(efficiency.etaText));
         setResultState(ui_->Textη, ResultState::Current);
         showButton()->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "calc/ContactSizing.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Formv;
@@ -21,6 +22,10 @@ public:
     // The three speed labels filled when step 3 is left.
     void showSpeeds(const SpeedTexts& texts);
 
+    // The answer to the efficiency question for the ρ′ now typed; none while
+    // it has not been asked for it.
+    std::optional<bool> efficiencyAnswer() const { return efficiencyAnswer_; }
+
 private:
     void verifyDynamicFactor();
     void verifyWheelMaterial();
@@ -29,4 +34,5 @@ private:
     void showParameters();
 
     std::unique_ptr<Ui::Formv> ui_;
+    std::optional<bool> efficiencyAnswer_;
 };

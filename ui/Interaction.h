@@ -17,8 +17,8 @@ public:
     enum class Answer { Ok, Yes, No };
 
     struct SaveRequest {
-        QString initialName;   // the name offered
-        QStringList filters;   // "All Files (*.*)", "Text Files(*.txt)", ...
+        QString initialName; // the name offered
+        QStringList filters; // "All Files (*.*)", "Text Files(*.txt)", ...
         int selectedFilter = 0;
         QString defaultSuffix; // appended to a name typed without one
     };
@@ -28,12 +28,19 @@ public:
     // A modal box with the application title, the icon and buttons of the style.
     virtual Answer message(QWidget* parent, const Message& message) = 0;
 
-    // The save dialog (asks before overwriting); an empty name when cancelled.
+    // The save dialog: the name typed wins over a file still selected in its
+    // list, and an existing file is chosen only once the engineer agrees to
+    // replace it. An empty name when cancelled.
     virtual QString saveFileName(QWidget* parent, const SaveRequest& request) = 0;
 
     // The print dialog on `printer`: false when cancelled; else the copies asked.
     virtual bool print(QWidget* parent, QPrinter& printer, int& copies) = 0;
+
+    // The open dialog for an existing file of one of `filters`; an empty name when cancelled.
+    virtual QString openFileName(QWidget* parent, const QStringList& filters) = 0;
 };
 
 // The title of every message box.
-inline QString applicationTitle() { return QStringLiteral("圆柱蜗杆传动设计计算"); }
+inline QString applicationTitle() {
+    return QStringLiteral("圆柱蜗杆传动设计计算");
+}

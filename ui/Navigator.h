@@ -32,6 +32,8 @@ public:
     virtual void openDialog(int step) = 0;          // "插入法" of step 4 (ρ′) or 5 (YF)
     virtual void closeDialog(int step) = 0;         // "关闭" of that dialog
     virtual void endApplication(QWidget* from) = 0; // "结束" of a step window
+    virtual void saveDesign(QWidget* from) = 0;     // "保存设计" of a step window
+    virtual void openDesign(QWidget* from) = 0;     // "打开设计" of step 1
     virtual StepOneChoices stepOneChoices() const = 0;
     // The parameter list the window of `step` holds now (hidden or not); empty
     // when that window was never opened.

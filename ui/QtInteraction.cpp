@@ -1,9 +1,10 @@
 #include "QtInteraction.h"
 
 #include "PrimeLook.h"
+#include "SaveFileDialog.h"
 #include "Text.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -51,19 +52,13 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
 }
 
 QString QtInteraction::saveFileName(QWidget* parent, const SaveRequest& request) {
-    QFileDialog dialog(parent, applicationTitle());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
-    if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size()) {
-        dialog.selectNameFilter(request.filters.at(request.selectedFilter));
-    }
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    SaveFileDialog dialog(parent, request, [this](QWidget* dialog, const QString& path) {
+        const QString question =
+            QStringLiteral("文件“%1”已经存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName());
+        return message(dialog, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
+    });
+    dialog.exec();
+    return dialog.chosenFile();
 }
 
 bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
@@ -73,4 +68,15 @@ bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
     }
     copies = printer.copyCount();
     return true;
+}
+
+QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters) {
+    QFileDialog dialog(parent, applicationTitle());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }

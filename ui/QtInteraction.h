@@ -8,4 +8,5 @@ public:
     Answer message(QWidget* parent, const Message& message) override;
     QString saveFileName(QWidget* parent, const SaveRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer, int& copies) override;
+    QString openFileName(QWidget* parent, const QStringList& filters) override;
 };

@@ -21,8 +21,8 @@
 #include <vector>
 
 Shell::Shell(Interaction& interaction, QObject* parent)
-    : QObject(parent), session_{record_, interaction, *this},
-      quit_([] { QCoreApplication::quit(); }) {}
+    : QObject(parent), seam_(interaction), session_{record_, seam_, *this},
+      quit_([] { QCoreApplication::quit(); }), designs_(*this, seam_) {}
 
 // Out of line: the window classes are complete here.
 Shell::~Shell() = default;
@@ -43,6 +43,58 @@ void Shell::start() {
     // checks on leaving an entry follow the focus of the active window.
     first->raise();
     first->activateWindow();
+    designs_.markKept();
+}
+
+void Shell::startAfresh() {
+    QPoint place;
+    bool placed = false;
+    for (int step = 1; step <= 5 && !placed; ++step) {
+        if (StepWindow* shown = window(step); shown && shown->isVisible()) {
+            place = shown->pos();
+            placed = true;
+        }
+    }
+    for (QDialog* open : {dialog(4), dialog(5)}) {
+        if (open) {
+            open->hide();
+        }
+    }
+    // A window may be in the click that asked for this: they all go later.
+    for (StepWindow* window :
+         {static_cast<StepWindow*>(step1_.release()), static_cast<StepWindow*>(step2_.release()),
+          static_cast<StepWindow*>(step3_.release()), static_cast<StepWindow*>(step4_.release()),
+          static_cast<StepWindow*>(step5_.release())}) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    frictionDialog_ = nullptr;
+    formFactorDialog_ = nullptr;
+    record_ = DesignRecord{};
+    FormWoGanMain* first = ensureWindow(step1_);
+    if (placed) {
+        first->move(place);
+    } else {
+        const QRect screen = first->screen()->availableGeometry();
+        first->move(screen.center() - first->rect().center());
+    }
+    first->show();
+    first->raise();
+    first->activateWindow();
+}
+
+bool Shell::openDesignFile(const QString& path) {
+    return designs_.openFile(path, step1_.get());
+}
+
+void Shell::saveDesign(QWidget* from) {
+    designs_.save(from);
+}
+
+void Shell::openDesign(QWidget* from) {
+    designs_.open(from);
 }
 
 StepWindow* Shell::window(int step) const {

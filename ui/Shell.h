@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DesignKeeper.h"
 #include "Navigator.h"
 #include "Session.h"
+#include "WalkingInteraction.h"
 #include "record/DesignRecord.h"
 
 #include <QObject>
@@ -38,10 +40,19 @@ public:
     void openDialog(int step) override;
     void closeDialog(int step) override;
     void endApplication(QWidget* from) override;
+    void saveDesign(QWidget* from) override;
+    void openDesign(QWidget* from) override;
     StepOneChoices stepOneChoices() const override;
     QString listOf(int step) const override;
 
     DesignRecord& record() { return record_; }
+    DesignKeeper& designs() { return designs_; }
+
+    // Opens the design file `path` as "打开设计" does, without asking first.
+    bool openDesignFile(const QString& path);
+    // Drops the design: every window and dialog goes, the record is cleared
+    // and a fresh step 1 window is shown where the window shown was.
+    void startAfresh();
     // The step window (1 to 5), null while it has never been shown.
     StepWindow* window(int step) const;
     // The interpolation dialog of step 4 or 5, null while it is not open.
@@ -58,6 +69,7 @@ private:
     void unload(QWidget* window);
 
     DesignRecord record_;
+    WalkingInteraction seam_;
     Session session_;
     std::function<void()> quit_;
 
@@ -68,4 +80,5 @@ private:
     std::unique_ptr<FormSigmaF> step5_;
     QPointer<FormCha> frictionDialog_;
     QPointer<FormCha2> formFactorDialog_;
+    DesignKeeper designs_;
 };

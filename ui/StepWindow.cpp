@@ -3,6 +3,7 @@
 #include "PrimeLook.h"
 #include "ResultBox.h"
 #include "ReturnPressesButton.h"
+#include "pictures/SongFont.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -14,8 +15,12 @@ namespace {
 bool ending = false;
 }
 
-bool applicationEnding() { return ending; }
-void setApplicationEnding() { ending = true; }
+bool applicationEnding() {
+    return ending;
+}
+void setApplicationEnding() {
+    ending = true;
+}
 
 void prepareWindow(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,9 +36,15 @@ void prepareWindow(QWidget* window) {
 StepWindow::StepWindow(Session& session, int step, QWidget* parent)
     : QWidget(parent), session_(session), step_(step) {}
 
-QPushButton* StepWindow::endButton() const { return findChild<QPushButton*>("cmdEnd"); }
-QPushButton* StepWindow::showButton() const { return findChild<QPushButton*>("cmdCan"); }
-QPushButton* StepWindow::nextButton() const { return findChild<QPushButton*>("cmdNext"); }
+QPushButton* StepWindow::endButton() const {
+    return findChild<QPushButton*>("cmdEnd");
+}
+QPushButton* StepWindow::showButton() const {
+    return findChild<QPushButton*>("cmdCan");
+}
+QPushButton* StepWindow::nextButton() const {
+    return findChild<QPushButton*>("cmdNext");
+}
 
 QPlainTextEdit* StepWindow::listBox() const {
     return findChild<QPlainTextEdit*>(QStringLiteral("Textbiao%1").arg(step_));
@@ -53,6 +64,17 @@ void StepWindow::setListText(const QString& text) {
 
 Interaction::Answer StepWindow::ask(const Message& message) {
     return session_.interaction.message(this, message);
+}
+
+void StepWindow::connectDesignButtons() {
+    if (auto* save = findChild<QPushButton*>(QStringLiteral("cmdSaveDesign"))) {
+        save->setFont(songFont(9, true));
+        connect(save, &QPushButton::clicked, this, [this] { session_.navigator.saveDesign(this); });
+    }
+    if (auto* open = findChild<QPushButton*>(QStringLiteral("cmdOpenDesign"))) {
+        open->setFont(songFont(9, true));
+        connect(open, &QPushButton::clicked, this, [this] { session_.navigator.openDesign(this); });
+    }
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {

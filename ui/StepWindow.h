@@ -39,6 +39,8 @@ protected:
     Session& session() { return session_; }
     DesignRecord& record() { return session_.record; }
     Interaction::Answer ask(const Message& message);
+    // "保存设计" (and on step 1 "打开设计"): the small-button look, the shell does the rest.
+    void connectDesignButtons();
 
     void closeEvent(QCloseEvent* event) override;
 

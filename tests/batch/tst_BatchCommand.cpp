@@ -228,6 +228,38 @@ private slots:
         QCOMPARE(run.out, readFile(kData + QStringLiteral("/open_drive.txt")));
     }
 
+    // A result that cannot be written is reported, with its own exit code.
+    void unwritableStandardOutput_data() {
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("full disk") << QStringLiteral(">/dev/full")
+                                   << QStringLiteral("磁盘空间不足。（No space left on device）");
+        QTest::newRow("closed") << QStringLiteral(">&-") << QString(); // the reason varies
+    }
+    void unwritableStandardOutput() {
+        QFETCH(QString, redirection);
+        QFETCH(QString, cause);
+        if (!QFile::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("this system has no /dev/full");
+        }
+        QProcess shell;
+        shell.setWorkingDirectory(kData);
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" closed_drive.design ") + redirection,
+                     QStringLiteral(WORMDRIVE_BATCH)});
+        QVERIFY(shell.waitForFinished(30000));
+        const QString error = QString::fromUtf8(shell.readAllStandardError());
+        if (cause.isEmpty()) {
+            QVERIFY2(error.startsWith(QStringLiteral("无法写入标准输出：")) &&
+                         error.endsWith(u'\n') && error.count(u'\n') == 1,
+                     qPrintable(error));
+        } else {
+            QCOMPARE(error, QStringLiteral("无法写入标准输出：%1\n").arg(cause));
+        }
+        QCOMPARE(shell.exitCode(), 3);
+    }
+
     void hostileInput_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("errorStart");
@@ -277,6 +309,9 @@ private slots:
         QTest::addColumn<QString>("errorContains");
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
                               << QStringLiteral("--format") << QString();
+        QTest::newRow("help names every exit code")
+            << QStringList{QStringLiteral("--help")} << 0
+            << QStringLiteral("3 standard output could not be written") << QString();
         QTest::newRow("help with Qt options") << QStringList{QStringLiteral("--help-all")} << 0
                                               << QStringLiteral("DESIGN_FILE") << QString();
         QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0

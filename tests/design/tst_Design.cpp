@@ -32,6 +32,12 @@ private slots:
             << "2" << -1 << 4;
         QTest::newRow("CR LF line ends") << QByteArray("P1 = 1\r\nn1 = 1440\r\n") << "n1"
                                          << "1440" << -1 << 2;
+        QTest::newRow("CR line ends of old Mac files")
+            << QByteArray("P1 = 1\rratio = 20\r\rn1 = 1440\r") << "n1"
+            << "1440" << -1 << 4;
+        QTest::newRow("mixed line ends")
+            << QByteArray("P1 = 1\r\nratio = 20\rz1 = 2\nn1 = 1440") << "n1"
+            << "1440" << -1 << 4;
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFP1 = 7.5\n") << "P1"
                                          << "7.5" << -1 << 1;
         QTest::newRow("list item text")
@@ -55,9 +61,15 @@ private slots:
             << "严重冲击" << 2 << 1;
         QTest::newRow("answer") << QByteArray("efficiencyClose = no") << "efficiencyClose"
                                 << "no" << -1 << 1;
-        QTest::newRow("ideographic spaces trimmed")
-            << QByteArray("\xE3\x80\x80" "KA\xE3\x80\x80=\xC2\xA0" "1.25\xE3\x80\x80") << "KA"
-            << "1.25" << -1 << 1;
+        QTest::newRow("ideographic spaces trimmed") << QByteArray("\xE3\x80\x80"
+                                                                  "KA\xE3\x80\x80=\xC2\xA0"
+                                                                  "1.25\xE3\x80\x80")
+                                                    << "KA"
+                                                    << "1.25" << -1 << 1;
+        QTest::newRow("auto where a table serves the entry") << QByteArray("rho = auto") << "rho"
+                                                             << "auto" << -1 << 1;
+        QTest::newRow("auto for the worm row") << QByteArray("z1 = 2\nm3q = auto") << "m3q"
+                                               << "auto" << -1 << 2;
         QTest::newRow("last worm material") << QByteArray("wormMaterial = 3") << "wormMaterial"
                                             << "3" << 3 << 1;
     }
@@ -127,6 +139,16 @@ private slots:
         QTest::newRow("invisible characters are shown as ?")
             << QByteArray("P1 = 5\xE2\x80\x8B\xEE\x80\x80\xC2\x85x")
             << "d.design:1: 键“P1”：值“5???x”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("auto where no table serves the entry")
+            << QByteArray("KA = auto")
+            << "d.design:1: 键“KA”：值“auto”只能用于sigmaH、ZE、m3q、q、d1、m、rho、YF，"
+               "该输入框须输入数字";
+        QTest::newRow("Auto in capitals")
+            << QByteArray("YF = Auto")
+            << "d.design:1: 键“YF”：值“Auto”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("auto for an answer")
+            << QByteArray("efficiencyClose = auto")
+            << "d.design:1: 键“efficiencyClose”：值“auto”不是yes或no";
         QTest::newRow("UTF-8 surrogate")
             << QByteArray("P1 = \xED\xA0\x80") << "d.design: 文件不是UTF-8文本";
         QTest::newRow("beyond U+10FFFF")
@@ -144,6 +166,12 @@ private slots:
             << QByteArray("wormMaterial = 99999999999999999999")
             << "d.design:1: 键“wormMaterial”：值“99999999999999999999”不是该列表的选项，"
                "应为选项文字或其位置1～3";
+        QTest::newRow("error line counted over CR line ends")
+            << QByteArray("P1 = 1\rKA = 1\r\rKv = 2\rz1 = x\r")
+            << "d.design:5: 键“z1”：值“x”不能输入该输入框：只能由数字和至多一个小数点组成";
+        QTest::newRow("NUL byte after CR line ends")
+            << QByteArray("P1 = 1\rKA = 1\0\r", 15)
+            << "d.design:2: 文件含有空字符（NUL），不是设计文本";
         QTest::newRow("long key is shown short")
             << QByteArray(100, 'x') + " = 1"
             << "d.design:1: 键“" + QString(40, u'x') + "…”：未知的键";

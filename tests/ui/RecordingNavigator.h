@@ -10,10 +10,14 @@
 class RecordingNavigator : public Navigator {
 public:
     void nextStep(int fromStep) override { moves << QStringLiteral("next %1").arg(fromStep); }
-    void goBack(WayBack way) override { moves << QStringLiteral("back %1").arg(static_cast<int>(way)); }
+    void goBack(WayBack way) override {
+        moves << QStringLiteral("back %1").arg(static_cast<int>(way));
+    }
     void openDialog(int step) override { moves << QStringLiteral("open %1").arg(step); }
     void closeDialog(int step) override { moves << QStringLiteral("close %1").arg(step); }
     void endApplication(QWidget*) override { moves << QStringLiteral("end"); }
+    void saveDesign(QWidget*) override { moves << QStringLiteral("save design"); }
+    void openDesign(QWidget*) override { moves << QStringLiteral("open design"); }
     StepOneChoices stepOneChoices() const override { return choices; }
     QString listOf(int step) const override { return lists.value(step); }
 

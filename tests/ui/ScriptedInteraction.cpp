@@ -22,6 +22,10 @@ void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath, bool c
                       choosePages});
 }
 
+void ScriptedInteraction::expectOpen(const QString& path) {
+    queue_.push_back({Call::Kind::Open, MessageStyle::Information, {}, Answer::Ok, path, 0});
+}
+
 Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& message) {
     calls.append({Call::Kind::Message, message, {}});
     const QString text = toQt(message.text);
@@ -76,12 +80,27 @@ bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
     return true;
 }
 
+QString ScriptedInteraction::openFileName(QWidget*, const QStringList& filters) {
+    Call call;
+    call.kind = Call::Kind::Open;
+    call.request.filters = filters;
+    calls.append(call);
+    if (queue_.empty() || queue_.front().kind != Call::Kind::Open) {
+        failures << QStringLiteral("unexpected open dialog");
+        return {};
+    }
+    const QString path = queue_.front().path;
+    queue_.pop_front();
+    return path;
+}
+
 QStringList ScriptedInteraction::verifyDone() {
     QStringList problems = failures;
     for (const Expectation& left : queue_) {
         problems << QStringLiteral("expected but not shown: ") +
                         (left.kind == Call::Kind::Message ? left.text
                          : left.kind == Call::Kind::Save  ? QStringLiteral("save dialog")
+                         : left.kind == Call::Kind::Open  ? QStringLiteral("open dialog")
                                                           : QStringLiteral("print dialog"));
     }
     reset();

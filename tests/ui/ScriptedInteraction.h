@@ -14,9 +14,9 @@
 class ScriptedInteraction : public Interaction {
 public:
     struct Call {
-        enum class Kind { Message, Save, Print } kind = Kind::Message;
+        enum class Kind { Message, Save, Print, Open } kind = Kind::Message;
         Message message;     // Kind::Message
-        SaveRequest request; // Kind::Save
+        SaveRequest request; // Kind::Save; Kind::Open: its filters
         int printRange = -1; // Kind::Print: the printer's QPrinter::PrintRange at opening
         int copies = -1;     // Kind::Print: the copies the dialog offers at opening
     };
@@ -30,9 +30,13 @@ public:
     // `choosePages` answers as if the engineer had also chosen the pages 1 to 1.
     void expectPrint(int copies, const QString& pdfPath = {}, bool choosePages = false);
 
+    // An open dialog answered with `path` (empty: cancelled).
+    void expectOpen(const QString& path);
+
     Answer message(QWidget* parent, const Message& message) override;
     QString saveFileName(QWidget* parent, const SaveRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer, int& copies) override;
+    QString openFileName(QWidget* parent, const QStringList& filters) override;
 
     // Empty when every call was expected and the queue has been played out.
     QStringList verifyDone();

@@ -1,6 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "tests/TinyFileSystem.h"
 #include "ui/FormSigmaF.h"
 #include "ui/pictures/SongFont.h"
 
@@ -224,14 +225,15 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
             } while (control->focusPolicy() != Qt::StrongFocus);
         }
         QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
-                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSheet"}));
+                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSaveDesign",
+                                     "cmdSheet"}));
     }
 
     void arrivalFromStepFour() {
@@ -583,6 +585,28 @@ private slots:
         QCOMPARE(
             interaction.calls.last().request.filters,
             QStringList({"计算说明书 (*.html)", "OpenDocument 文本 (*.odt)", "PDF 文件 (*.pdf)"}));
+    }
+
+    // A disk that fills up while the list is saved: the list saved before stays
+    // whole and the window says the save failed.
+    void saveOnAFullDiskIsReported() {
+        TinyFileSystem disk;
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.problem));
+        }
+        QVERIFY(disk.write(QStringLiteral("list.Txt"), "the list saved before\r\n"));
+        QVERIFY(disk.fill());
+        acceptRise();
+        click("cmdCan");
+        const QString path = disk.filePath(QStringLiteral("list.Txt"));
+        interaction.expectSave(path);
+        interaction.expectMessage(MessageStyle::Critical,
+                                  QStringLiteral("无法保存文件：\r\n%1: 磁盘空间不足。"
+                                                 "（No space left on device）")
+                                      .arg(path));
+        click("cmdSave");
+        QCOMPARE(disk.read(QStringLiteral("list.Txt")), QByteArray("the list saved before\r\n"));
+        QCOMPARE(disk.files(), QStringList{QStringLiteral("list.Txt")});
     }
 
     void printedListTwiceInOneJob() {

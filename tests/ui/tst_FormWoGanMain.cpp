@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control("TextP1"));
         QCOMPARE(tabOrder(window.get(), control("TextP1")),
                  QStringList({"TextP1", "Texti", "Textn1", "TextYear", "Texth", "Combo3", "Combo4",
-                              "Combo1", "Combo2", "cmdEnd"}));
+                              "Combo1", "Combo2", "cmdEnd", "cmdSaveDesign", "cmdOpenDesign"}));
     }
 
     void bothMaterialsEnableShowAndAHeadingDisablesBoth() {

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), entry("Textz1"));
         QCOMPARE(tabOrder(window.get(), entry("Textz1")),
                  QStringList({"Textz1", "Textη1d", "Textη2d", "Textη3d", "TextKA", "TextKv",
-                              "TextKβ", "cmdEnd"}));
+                              "TextKβ", "cmdEnd", "cmdSaveDesign"}));
     }
 
     void fromLoadToNextStep() {

@@ -308,8 +308,8 @@ void TestFormv::tabOrder() {
     interaction.expectMessage(MessageStyle::Question, kQuestion, Interaction::Answer::Yes);
     click(button("cmdη"));
     click(window->showButton());
-    const QStringList expected = {"cmdJCai", "Textρ1",  "cmdChaBiaoρ1", "cmdcha", "cmdη",
-                                  "cmdCan",  "cmdNext", "cmdEnd",       "cmdJKv"};
+    const QStringList expected = {"cmdJCai", "Textρ1",  "cmdChaBiaoρ1", "cmdcha",        "cmdη",
+                                  "cmdCan",  "cmdNext", "cmdEnd",       "cmdSaveDesign", "cmdJKv"};
     button("cmdJKv")->setFocus(Qt::TabFocusReason);
     QCOMPARE(walkByTab(expected.size()), expected);
 }

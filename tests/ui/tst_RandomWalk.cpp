@@ -6,6 +6,7 @@
 // the seed and the action.
 
 #include "WindowProbe.h"
+#include "design/Design.h"
 #include "record/RecordFields.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
@@ -98,9 +99,16 @@ public:
         if (message.style != MessageStyle::Question) {
             return Answer::Ok;
         }
+        if (message.text == "当前设计尚未保存，是否放弃并打开新的设计？") {
+            return designs_.bounded(2) ? Answer::Yes : Answer::No;
+        }
         return random_.bounded(4) != 0 ? Answer::Yes : Answer::No;
     }
-    QString saveFileName(QWidget*, const SaveRequest&) override {
+    QString saveFileName(QWidget*, const SaveRequest& request) override {
+        if (request.defaultSuffix == QLatin1String("design")) {
+            lastDesign = designs_.bounded(3) ? folder_ + QStringLiteral("/walk.design") : QString();
+            return lastDesign;
+        }
         lastSaved.clear();
         if (random_.bounded(3) == 0) {
             return {};
@@ -109,7 +117,12 @@ public:
         lastSaved = folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
         return lastSaved;
     }
-    QString lastSaved; // the file the last save dialog chose; empty after a cancel
+    QString lastSaved;  // the file the last save dialog chose; empty after a cancel
+    QString lastDesign; // the design file the last save chose; empty after a cancel
+    // Opens the design saved last, or cancels.
+    QString openFileName(QWidget*, const QStringList&) override {
+        return designs_.bounded(2) ? lastDesign : QString();
+    }
     bool print(QWidget*, QPrinter& printer, int& copies) override {
         if (random_.bounded(4) != 0) {
             return false;
@@ -123,6 +136,7 @@ public:
 
 private:
     QRandomGenerator& random_;
+    QRandomGenerator designs_{kSeed}; // the design files' own: the walk stays as it was
     QString folder_;
 };
 
@@ -227,8 +241,11 @@ private:
     int deepest = 0;
     QHash<QString, int> lookUpPresses; // each "查表" button by name
     int actionsInRun = 0;
-    QString savedFile;  // set by an action that saved the list
-    QString savedSheet; // set by an action that saved the calculation sheet
+    QString savedSheet;                   // set by an action that saved the calculation sheet
+    QString savedFile;                    // set by an action that saved the list
+    QString savedDesign;                  // set by an action that saved the design
+    QRandomGenerator designRandom{kSeed}; // the design buttons' own
+    int designActions = 0;
     int actionsIn[6] = {};
     int runs = 0;
 
@@ -321,6 +338,10 @@ private:
                 return each->objectName() == QLatin1String("cmdEnd");
             });
         }
+        // The design buttons have their turn of their own (keepOrOpenTheDesign).
+        buttons.removeIf([](const QPushButton* each) {
+            return each->objectName().endsWith(QLatin1String("Design"));
+        });
         QPushButton* button = pick(buttons);
         if (!button) {
             return {};
@@ -384,6 +405,35 @@ private:
         return {};
     }
 
+    // Now and then "保存设计" or "打开设计", drawn from a generator of their
+    // own, so that the walk's other actions stay as they were.
+    QString keepOrOpenTheDesign() {
+        if (designRandom.bounded(60) != 0) {
+            return {};
+        }
+        QList<QPushButton*> buttons;
+        for (QWidget* window : shownWindows()) {
+            if (qobject_cast<StepWindow*>(window)) {
+                buttons = usable<QPushButton>(window);
+            }
+        }
+        buttons.removeIf([](const QPushButton* each) {
+            return !each->objectName().endsWith(QLatin1String("Design"));
+        });
+        if (buttons.isEmpty()) {
+            return {};
+        }
+        QPushButton* button = buttons.at(designRandom.bounded(static_cast<int>(buttons.size())));
+        const QString done = QStringLiteral("click %1").arg(where(button));
+        const bool saves = button->objectName() == QLatin1String("cmdSaveDesign");
+        interaction->lastDesign.clear();
+        press(button);
+        if (saves && !interaction->lastDesign.isEmpty()) {
+            savedDesign = interaction->lastDesign;
+        }
+        return done;
+    }
+
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
         if (!savedSheet.isEmpty()) {
@@ -392,6 +442,15 @@ private:
             if (!file.open(QIODevice::ReadOnly) ||
                 !file.readAll().startsWith("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) {
                 return QStringLiteral("the saved file is not the calculation sheet");
+            }
+        }
+        // A saved design holds the windows as they stand and reads back.
+        if (!savedDesign.isEmpty()) {
+            QFile file(savedDesign);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (bytes != QByteArray::fromStdString(shell->designs().fileText()) ||
+                !Design::parse(bytes.toStdString(), "walk.design", nullptr)) {
+                return QStringLiteral("the saved design differs from the windows");
             }
         }
         if (!savedFile.isEmpty()) {
@@ -500,7 +559,19 @@ private slots:
             if (!problem.isEmpty()) {
                 QFAIL(qPrintable(failureText(problem)));
             }
+            if (const QString kept = ended ? QString() : keepOrOpenTheDesign(); !kept.isEmpty()) {
+                settle();
+                ++designActions;
+                recent.push_back(QString::number(action) + QLatin1String(": ") + kept);
+                savedFile.clear();
+                const QString broken = brokenInvariant();
+                if (!broken.isEmpty()) {
+                    QFAIL(qPrintable(failureText(broken)));
+                }
+                savedDesign.clear();
+            }
         }
+        qInfo("%d presses of the design buttons", designActions);
         qInfo("deepest step %d, %d runs, %d boxes, %d saves, %d prints", deepest, runs,
               interaction->messages, interaction->saves, interaction->prints);
         qInfo("actions in steps 1 to 5: %d %d %d %d %d", actionsIn[1], actionsIn[2], actionsIn[3],

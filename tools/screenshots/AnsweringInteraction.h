@@ -17,6 +17,7 @@ public:
     }
     QString saveFileName(QWidget*, const SaveRequest&) override { return {}; }
     bool print(QWidget*, QPrinter&, int&) override { return false; }
+    QString openFileName(QWidget*, const QStringList&) override { return {}; }
 
     int refusals = 0;
 };

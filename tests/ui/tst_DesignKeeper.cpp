@@ -1,0 +1,471 @@
+// Designs kept in files: "保存设计" in every step window writes the design as
+// the windows hold it; "打开设计" and a file named at start walk it through
+// fresh windows again, stopping where the design stops.
+
+#include "ScriptedInteraction.h"
+#include "WindowProbe.h"
+#include "design/Design.h"
+#include "report/WholeFile.h"
+#include "ui/Shell.h"
+#include "ui/StepWindow.h"
+#include "ui/Text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString batchData(const QString& name) {
+    return QStringLiteral(WORMDRIVE_TEST_DATA "/batch/") + name;
+}
+
+// The message a refused batch run names on standard error, as the window's box shows it.
+QString refusalMessage(const QString& design) {
+    QString text = QString::fromUtf8(readFile(batchData(design + QStringLiteral(".stderr"))));
+    text = text.mid(text.indexOf(QStringLiteral(": ")) + 2).trimmed();
+    return text.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+// What a window shows of its controls: each entry's text and whether it is
+// open, each list's position, each button's state.
+QStringList controlsOf(const QWidget* window) {
+    QStringList state;
+    for (const QLineEdit* entry : window->findChildren<QLineEdit*>()) {
+        state << QStringLiteral("%1 \"%2\" %3")
+                     .arg(entry->objectName(), entry->text())
+                     .arg(entry->isEnabled());
+    }
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        state << QStringLiteral("%1 %2").arg(list->objectName()).arg(list->currentIndex());
+    }
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        state << QStringLiteral("%1 %2").arg(button->objectName()).arg(button->isEnabled());
+    }
+    return state;
+}
+
+const QString kStepThreeDesign = QStringLiteral("# 圆柱蜗杆传动设计计算 wormdrive %1 设计文件\n"
+                                                "\n# 第1步\n"
+                                                "P1 = 5.5\n"
+                                                "ratio = 20\n"
+                                                "n1 = 1440\n"
+                                                "lifeYears = 10\n"
+                                                "hoursPerDay = 8\n"
+                                                "workingCondition = 闭式传动\n"
+                                                "loadCharacter = 载荷均匀\n"
+                                                "wheelMaterial = CuSn10P1砂型\n"
+                                                "wormMaterial = 40 45 40Cr 40CrNi 42SiMn 表面淬火\n"
+                                                "\n# 第2步\n"
+                                                "z1 = 2\n"
+                                                "eta1d = 0.89\n"
+                                                "eta2d = 0.99\n"
+                                                "eta3d = 0.96\n"
+                                                "KA = 1\n"
+                                                "Kv = 1.05\n"
+                                                "Kbeta = 1\n"
+                                                "\n# 第3步\n"
+                                                "sigmaH = 140\n"
+                                                "ZE = 160\n"
+                                                "m3q = 5120\n"
+                                                "q = 10\n"
+                                                "d1 = \n"
+                                                "m = \n")
+                                     .arg(QStringLiteral(WORMDRIVE_VERSION));
+
+} // namespace
+
+class TestDesignKeeper : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedInteraction interaction;
+    std::unique_ptr<Shell> shell;
+    QTemporaryDir dir;
+
+    template <class T = QWidget> T* in(int step, const QString& name) {
+        QWidget* window = shell->window(step);
+        if (!window) {
+            qFatal("step %d was never shown", step);
+        }
+        return namedChild<T>(window, name);
+    }
+    QLineEdit* entry(int step, const QString& name) { return in<QLineEdit>(step, name); }
+    QPushButton* button(int step, const QString& name) { return in<QPushButton>(step, name); }
+
+    // The one step window shown.
+    int shownStep() const {
+        int shown = 0;
+        for (int step = 1; step <= 5; ++step) {
+            if (shell->window(step) && shell->window(step)->isVisible()) {
+                if (shown != 0) {
+                    return -1;
+                }
+                shown = step;
+            }
+        }
+        return shown;
+    }
+
+    QByteArray saveDesignFrom(int step, const QString& name) {
+        const QString path = dir.filePath(name);
+        interaction.expectSave(path);
+        button(step, QStringLiteral("cmdSaveDesign"))->click();
+        return readFile(path);
+    }
+
+    void openDesign(const QString& path) {
+        interaction.expectOpen(path);
+        button(1, QStringLiteral("cmdOpenDesign"))->click();
+    }
+
+    // Steps 1 and 2 of the closed drive and the first four entries of step 3, typed by hand.
+    void typeUpToStepThree() {
+        entry(1, "TextP1")->setText("5.5");
+        entry(1, "Texti")->setText("20");
+        entry(1, "Textn1")->setText("1440");
+        entry(1, "TextYear")->setText("10");
+        entry(1, "Texth")->setText("8");
+        choose(in<QComboBox>(1, "Combo3"), 1);
+        choose(in<QComboBox>(1, "Combo1"), 1);
+        choose(in<QComboBox>(1, "Combo2"), 1);
+        button(1, "cmdCan")->click();
+        button(1, "cmdNext")->click();
+        entry(2, "Textz1")->setText("2");
+        button(2, "cmdT2")->click();
+        entry(2, "TextKA")->setText("1");
+        entry(2, "TextKv")->setText("1.05");
+        entry(2, "TextKβ")->setText("1");
+        button(2, "cmdK")->click();
+        button(2, "cmdCan")->click();
+        button(2, "cmdNext")->click();
+        entry(3, "TextσH")->setText("140");
+        // [σH] is judged as the engineer enters ZE.
+        shell->window(3)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell->window(3)));
+        entry(3, "TextσH")->setFocus();
+        entry(3, "TextZE")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), entry(3, "TextZE"));
+        QTest::qWait(1);
+        entry(3, "TextZE")->setText("160");
+        entry(3, "Textm3q")->setText("5120");
+        entry(3, "Textq")->setText("10");
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void init() {
+        shell = std::make_unique<Shell>(interaction);
+        shell->setQuit([] {});
+        shell->start();
+    }
+
+    void cleanup() {
+        VERIFY_INTERACTION_DONE(interaction);
+        shell.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void closedDriveRoundTrip() {
+        QVERIFY(shell->openDesignFile(batchData("closed_drive.design")));
+        QCOMPARE(shownStep(), 5);
+        QString golden = QString::fromUtf8(readFile(batchData("closed_drive.txt")));
+        QCOMPARE(shell->window(5)->listText(), golden.replace(u'\n', QStringLiteral("\r\n")));
+        QVERIFY(button(5, "cmdEnd")->isEnabled());
+
+        // Saved at step 5: a design the batch tool runs to the bytes "保存参数" writes.
+        const QByteArray saved = saveDesignFrom(5, "closed.design");
+        QVERIFY(saved.startsWith("# 圆柱蜗杆传动设计计算 wormdrive "));
+        const QString listPath = dir.filePath("list.txt");
+        interaction.expectSave(listPath);
+        button(5, "cmdSave")->click();
+        QCOMPARE(readFile(listPath), readFile(batchData("closed_drive.gbk")));
+        QProcess batch;
+        batch.start(
+            QStringLiteral(WORMDRIVE_BATCH),
+            {QStringLiteral("--format"), QStringLiteral("gbk"), dir.filePath("closed.design")});
+        QVERIFY(batch.waitForFinished(10000));
+        QCOMPARE(batch.exitCode(), 0);
+        QCOMPARE(batch.readAllStandardOutput(), readFile(listPath));
+
+        // Reopened (nothing typed since the save: no question) and saved again: the same bytes.
+        const StepWindow* before = shell->window(1);
+        openDesign(dir.filePath("closed.design"));
+        QVERIFY(shell->window(1) != before);
+        QCOMPARE(shownStep(), 5);
+        QCOMPARE(saveDesignFrom(5, "again.design"), saved);
+        const Interaction::SaveRequest request = interaction.calls.constLast().request;
+        QCOMPARE(request.filters, QStringList{QStringLiteral("设计文件 (*.design)")});
+        QCOMPARE(request.defaultSuffix, QStringLiteral("design"));
+        QCOMPARE(request.initialName, dir.filePath("closed.design"));
+    }
+
+    // "auto" is typed as the look-up gives it, as the batch tool does.
+    void valuesLeftToTheTablesAreLookedUp() {
+        QVERIFY(shell->openDesignFile(batchData("auto_closed_drive.design")));
+        QCOMPARE(shownStep(), 5);
+        QString golden = QString::fromUtf8(readFile(batchData("auto_closed_drive.txt")));
+        QCOMPARE(shell->window(5)->listText(), golden.replace(u'\n', QStringLiteral("\r\n")));
+        const QList<std::pair<int, QString>> entries{{3, "TextσH"}, {3, "TextZE"}, {3, "Textm3q"},
+                                                     {3, "Textq"},  {3, "Textd1"}, {3, "Textm"},
+                                                     {4, "Textρ1"}, {5, "TextYF"}};
+        QStringList typed;
+        for (const auto& [step, name] : entries) {
+            typed << entry(step, name)->text();
+        }
+        QCOMPARE(typed, QStringList({"126", "160", "9000", "9.000", "90", "10", "1.114", "1.712"}));
+        // Saved, the design holds the texts typed: the same as the batch tool's typed design.
+        const QByteArray saved = saveDesignFrom(5, "typed.design");
+        std::string error;
+        const auto expected = Design::parse(
+            readFile(batchData("auto_closed_drive_typed.design")).toStdString(), "typed", &error);
+        const auto written = Design::parse(saved.toStdString(), "saved", &error);
+        QVERIFY2(expected && written, error.c_str());
+        for (const char* key : {"sigmaH", "ZE", "m3q", "q", "d1", "m", "rho", "YF"}) {
+            QCOMPARE(written->value(key)->text, expected->value(key)->text);
+        }
+    }
+
+    void everyStepWindowHasTheButtonInOnePlace() {
+        QVERIFY(shell->openDesignFile(batchData("closed_drive.design")));
+        for (int step = 1; step <= 5; ++step) {
+            QPushButton* save = button(step, "cmdSaveDesign");
+            QCOMPARE(save->text(), QStringLiteral("保存设计"));
+            QCOMPARE(save->geometry(), QRect(529, 467, 80, 21));
+            QVERIFY(save->isEnabled());
+            QCOMPARE(save->focusPolicy(), Qt::StrongFocus);
+            QCOMPARE(save->font().family(), QStringLiteral("宋体"));
+            QVERIFY(save->font().bold());
+            QVERIFY(!save->toolTip().isEmpty());
+            // Nothing else of the window lies under it.
+            for (const QWidget* other : shell->window(step)->findChildren<QWidget*>()) {
+                if (other != save && other->parentWidget() == save->parentWidget() &&
+                    other->isVisibleTo(shell->window(step))) {
+                    QVERIFY2(!other->geometry().intersects(save->geometry()),
+                             qPrintable(other->objectName()));
+                }
+            }
+        }
+        QCOMPARE(button(1, "cmdOpenDesign")->geometry(), QRect(609, 467, 80, 21));
+    }
+
+    void savedInStepThreeReopensThere() {
+        typeUpToStepThree();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(shownStep(), 3);
+        QStringList typed;
+        for (int step = 1; step <= 3; ++step) {
+            typed << controlsOf(shell->window(step));
+        }
+        const QByteArray saved = saveDesignFrom(3, "step3.design");
+        QCOMPARE(QString::fromUtf8(saved).split(u'\n'), kStepThreeDesign.split(u'\n'));
+
+        openDesign(dir.filePath("step3.design"));
+        QCOMPARE(shownStep(), 3);
+        QVERIFY(!shell->window(4));
+        QStringList walked;
+        for (int step = 1; step <= 3; ++step) {
+            walked << controlsOf(shell->window(step));
+        }
+        QCOMPARE(walked, typed);
+        QCOMPARE(shell->window(3)->focusWidget(), entry(3, "Textm"));
+        QCOMPARE(saveDesignFrom(3, "step3again.design"), saved);
+    }
+
+    // A design whose step 1 is complete but step 2 not begun stops in step 2, the focus on z1.
+    void aMissingKeyLeavesTheEngineerAtItsEntry() {
+        const QString path = dir.filePath("step1.design");
+        QVERIFY(saveWholeFile(path, "P1 = 5.5\nratio = 20\nn1 = 1440\nlifeYears = 10\n"
+                                    "hoursPerDay = 8\nworkingCondition = 0\nloadCharacter = 0\n"
+                                    "wheelMaterial = 1\nwormMaterial = 1\n"));
+        QVERIFY(shell->openDesignFile(path));
+        QCOMPARE(shownStep(), 2);
+        QCOMPARE(shell->window(2)->focusWidget(), entry(2, "Textz1"));
+        QVERIFY(entry(2, "Textz1")->text().isEmpty());
+        QCOMPARE(shell->window(2)->listText(), shell->window(1)->listText());
+    }
+
+    void eachKindOfStopLeavesTheEngineerWhereTheWindowsWould_data() {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("closed");
+        QTest::addColumn<QStringList>("open");
+        QTest::newRow("[σH] out of range")
+            << "refused/sigmaH_out_of_range" << int(MessageStyle::Exclamation) << 3 << "TextσH"
+            << QStringList{"TextZE", "cmdCan", "cmdNext"} << QStringList{"TextσH"};
+        QTest::newRow("Kv refused in step 4")
+            << "refused/Kv_unusable" << int(MessageStyle::Critical) << 2 << "TextKv"
+            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdK", "cmdT2"};
+        QTest::newRow("bending failed")
+            << "refused/bending_failed" << int(MessageStyle::Critical) << 1 << ""
+            << QStringList{"cmdNext"} << QStringList{"cmdCan"};
+        QTest::newRow("KA checked as it is left")
+            << "refused/KA_above" << int(MessageStyle::Exclamation) << 2 << "TextKA"
+            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdT2"};
+        QTest::newRow("heavy shock") << "refused/heavy_shock" << int(MessageStyle::Information) << 1
+                                     << "" << QStringList{} << QStringList{};
+        QTest::newRow("daily hours above 24")
+            << "refused/hours_above_24" << int(MessageStyle::Exclamation) << 1 << "Texth"
+            << QStringList{} << QStringList{};
+    }
+    void eachKindOfStopLeavesTheEngineerWhereTheWindowsWould() {
+        QFETCH(QString, design);
+        QFETCH(int, style);
+        QFETCH(int, step);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, closed);
+        QFETCH(QStringList, open);
+        interaction.expectMessage(static_cast<MessageStyle>(style), refusalMessage(design));
+        QVERIFY(shell->openDesignFile(batchData(design + QStringLiteral(".design"))));
+        QCOMPARE(shownStep(), step);
+        if (!focus.isEmpty()) {
+            QCOMPARE(shell->window(step)->focusWidget(), in(step, focus));
+        }
+        for (const QString& name : closed) {
+            QVERIFY2(!in(step, name)->isEnabled(), qPrintable(name));
+        }
+        for (const QString& name : open) {
+            QVERIFY2(in(step, name)->isEnabled(), qPrintable(name));
+        }
+    }
+
+    void heavyShockFallsBackAsTheListDoes() {
+        interaction.expectMessage(MessageStyle::Information, refusalMessage("refused/heavy_shock"));
+        QVERIFY(shell->openDesignFile(batchData("refused/heavy_shock.design")));
+        QCOMPARE(in<QComboBox>(1, "Combo4")->currentIndex(), 0);
+        QVERIFY(!shell->window(2));
+    }
+
+    void efficiencyNotCloseReturnsToTheEstimate() {
+        QVERIFY(shell->openDesignFile(batchData("refused/efficiency_not_close.design")));
+        QCOMPARE(shownStep(), 2);
+        QCOMPARE(shell->window(2)->focusWidget(), entry(2, "Textη1d"));
+        QVERIFY(!button(2, "cmdNext")->isEnabled());
+        // The answer is kept: the design saved now stops there again.
+        QVERIFY(saveDesignFrom(2, "no.design").contains("\nefficiencyClose = no\n"));
+    }
+
+    void temperatureWithinLimitsIsAnsweredFromTheFile() {
+        QVERIFY(shell->openDesignFile(batchData("closed_drive_within_limits.design")));
+        QCOMPARE(shownStep(), 5);
+        QVERIFY(button(5, "cmdEnd")->isEnabled());
+        QVERIFY(saveDesignFrom(5, "yes.design").contains("\ntemperatureAccepted = yes\n"));
+    }
+
+    void anUnusableFileChangesNothing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("why");
+        const QString repeated = batchData("unusable/repeated_key.design");
+        QTest::newRow("repeated key")
+            << repeated << repeated + QStringLiteral(":25: 键“P1”：重复的键，第2行已经给出");
+        const QString unknown = batchData("unusable/unknown_key.design");
+        QTest::newRow("unknown key") << unknown << QString();
+        const QString mixed = batchData("unusable/auto_q_typed_with_m.design");
+        QTest::newRow("auto mixed with a typed row")
+            << mixed
+            << QString::fromUtf8(readFile(batchData("unusable/auto_q_typed_with_m.stderr")))
+                   .trimmed()
+                   .replace(QStringLiteral("auto_q_typed_with_m.design"), mixed);
+        QTest::newRow("a folder") << QString(WORMDRIVE_TEST_DATA)
+                                  << QString(WORMDRIVE_TEST_DATA) +
+                                         QStringLiteral(": 无法读取：这是一个文件夹");
+    }
+    void anUnusableFileChangesNothing() {
+        QFETCH(QString, path);
+        QFETCH(QString, why);
+        if (why.isEmpty()) {
+            std::string error;
+            QVERIFY(!Design::parse(readFile(path).toStdString(), toUtf8(path), &error));
+            why = toQt(error);
+        }
+        entry(1, "TextP1")->setText("7.5");
+        choose(in<QComboBox>(1, "Combo1"), 3);
+        const StepWindow* before = shell->window(1);
+        const QStringList typed = controlsOf(before);
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::Yes);
+        interaction.expectOpen(path);
+        interaction.expectMessage(MessageStyle::Exclamation,
+                                  QStringLiteral("无法打开设计文件：\r\n") + why);
+        button(1, "cmdOpenDesign")->click();
+        QCOMPARE(shell->window(1), before);
+        QCOMPARE(controlsOf(shell->window(1)), typed);
+        QCOMPARE(shell->record().P1, 7.5f);
+        QVERIFY(!shell->window(2));
+    }
+
+    void typedWorkIsDroppedOnlyWhenTheEngineerSaysSo() {
+        entry(1, "TextP1")->setText("7.5");
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::No);
+        button(1, "cmdOpenDesign")->click();
+        QCOMPARE(entry(1, "TextP1")->text(), QStringLiteral("7.5"));
+
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::Yes);
+        openDesign(batchData("closed_drive.design"));
+        QCOMPARE(shownStep(), 5);
+        QCOMPARE(entry(1, "TextP1")->text(), QStringLiteral("5.5"));
+    }
+
+    void nothingTypedOpensWithoutAQuestion() {
+        // Typed and taken back again: still nothing to lose.
+        entry(1, "TextP1")->setText("7");
+        entry(1, "TextP1")->clear();
+        interaction.expectOpen(QString());
+        button(1, "cmdOpenDesign")->click();
+        QCOMPARE(shownStep(), 1);
+    }
+
+    void aSaveThatFailsIsReportedAndWritesNothing() {
+        const QString folder = dir.filePath("folder.design");
+        QVERIFY(QDir().mkpath(folder));
+        QString error;
+        QVERIFY(!saveWholeFile(folder, "x", &error));
+        interaction.expectSave(folder);
+        interaction.expectMessage(MessageStyle::Critical,
+                                  QStringLiteral("无法保存设计文件：\r\n") + error);
+        button(1, "cmdSaveDesign")->click();
+        QVERIFY(QFileInfo(folder).isDir());
+        // Not kept: typed work still asks before it is dropped.
+        entry(1, "TextP1")->setText("7.5");
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::No);
+        button(1, "cmdOpenDesign")->click();
+    }
+
+    void aDesignSavedInStepOneIsValidForTheBatchTool() {
+        entry(1, "TextP1")->setText("5.5");
+        const QByteArray saved = saveDesignFrom(1, "first.design");
+        std::string error;
+        QVERIFY2(Design::parse(saved.toStdString(), "first.design", &error), error.c_str());
+        // The material lists still on their headings are no choice yet.
+        QVERIFY(!saved.contains("wheelMaterial"));
+        QVERIFY(saved.contains("\nworkingCondition = 开式传动\n"));
+    }
+};
+
+QTEST_MAIN(TestDesignKeeper)
+#include "tst_DesignKeeper.moc"

@@ -1,0 +1,291 @@
+// The real save dialog, driven through its widgets: which file it returns, when
+// it asks before replacing one, and whether its columns read.
+
+#include "ui/ChineseQtTexts.h"
+#include "ui/QtInteraction.h"
+#include "ui/SaveFileDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <deque>
+#include <functional>
+
+namespace {
+
+const QStringList kFilters{QStringLiteral("All Files (*.*)"), QStringLiteral("Text Files(*.txt)"),
+                           QStringLiteral("Batch Files (*.bat)")};
+
+Interaction::SaveRequest listRequest(const QString& initialName) {
+    Interaction::SaveRequest request;
+    request.initialName = initialName;
+    request.filters = kFilters;
+    request.selectedFilter = 1;
+    request.defaultSuffix = QStringLiteral("Txt");
+    return request;
+}
+
+// A button's caption without its access key: "是(&Y)" reads 是.
+QString caption(const QAbstractButton* button) {
+    static const QRegularExpression accessKey(QStringLiteral("\\(&?\\w\\)$|&"));
+    return button->text().remove(accessKey);
+}
+
+// Plays the engineer at the modal dialogs: each step waits until its dialog is
+// up and ready, then acts on it. Every question box seen is noted with its text.
+class Engineer : public QObject {
+public:
+    struct Step {
+        std::function<bool(QWidget* modal)> ready;
+        std::function<void(QWidget* modal)> act;
+    };
+
+    Engineer() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && !seen_.contains(box)) {
+                seen_ << box;
+                questions << box->text();
+            }
+            if (steps_.empty() && modal && giveUp_.isNull()) {
+                // Beyond the script: the engineer says no and cancels, so that a
+                // dialog the test did not expect ends the call instead of hanging.
+                // Only a dialog still up then counts: one that the last act is
+                // closing may look active for a moment.
+                giveUp_ = modal;
+                QTimer::singleShot(50, modal, [this, modal] {
+                    if (QApplication::activeModalWidget() != modal || !modal->isVisible()) {
+                        giveUp_.clear();
+                        return;
+                    }
+                    unexpected = true;
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        box->done(QMessageBox::No);
+                    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                        dialog->reject();
+                    }
+                });
+                return;
+            }
+            if (steps_.empty() || !modal || !steps_.front().ready(modal)) {
+                return;
+            }
+            // Acts from the event loop, not from this timer: the act may open a
+            // modal box whose own loop must see the timer again.
+            const Step step = steps_.front();
+            steps_.pop_front();
+            QPointer<QWidget> target(modal);
+            QTimer::singleShot(0, this, [step, target] {
+                if (target) {
+                    step.act(target);
+                }
+            });
+        });
+        timer_.start(10);
+    }
+
+    void then(Step step) { steps_.push_back(std::move(step)); }
+
+    // In the save dialog once the offered name is selected in its list: press Enter.
+    void pressEnterWhenListed(const QString& name) {
+        steps_.push_back({[name](QWidget* modal) {
+                              auto* dialog = qobject_cast<QFileDialog*>(modal);
+                              if (!dialog) {
+                                  return false;
+                              }
+                              const QModelIndexList rows =
+                                  dialog->findChild<QListView*>(QStringLiteral("listView"))
+                                      ->selectionModel()
+                                      ->selectedRows();
+                              return rows.size() == 1 && rows.first().data().toString() == name;
+                          },
+                          [](QWidget* dialog) {
+                              QTest::keyClick(
+                                  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                                  Qt::Key_Return);
+                          }});
+    }
+    // In the question box: press the button with this caption.
+    void answer(const QString& press) {
+        steps_.push_back(
+            {[](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+             [press](QWidget* modal) {
+                 for (QAbstractButton* button : static_cast<QMessageBox*>(modal)->buttons()) {
+                     if (caption(button) == press) {
+                         button->click();
+                     }
+                 }
+             }});
+    }
+    // Back in the save dialog: type `name` into the file-name field and press Enter.
+    // Without a window manager the dialog is not made active again after the
+    // question, so the field takes the keys without having the focus.
+    void typeName(const QString& name, bool fieldHasFocus) {
+        steps_.push_back(
+            {isFileDialog, [name, fieldHasFocus](QWidget* dialog) {
+                 auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 if (fieldHasFocus) {
+                     field->setFocus();
+                 } else {
+                     dialog->findChild<QListView*>(QStringLiteral("listView"))->setFocus();
+                 }
+                 field->selectAll();
+                 QTest::keyClicks(field, name);
+                 QTest::keyClick(field, Qt::Key_Return);
+             }});
+    }
+    void cancel() {
+        steps_.push_back(
+            {isFileDialog, [](QWidget* dialog) { static_cast<QFileDialog*>(dialog)->reject(); }});
+    }
+
+    bool done() const { return steps_.empty(); }
+
+    QStringList questions;
+    bool unexpected = false; // a dialog came after the script had ended
+
+private:
+    QPointer<QWidget> giveUp_;
+    static bool isFileDialog(QWidget* modal) { return qobject_cast<QFileDialog*>(modal); }
+
+    QTimer timer_;
+    std::deque<Step> steps_;
+    QList<QObject*> seen_;
+};
+
+QString question(const QString& name) {
+    return QStringLiteral("文件“%1”已经存在。\n要替换它吗？").arg(name);
+}
+
+} // namespace
+
+class TestSaveFileDialog : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(installChineseQtTexts(*qApp));
+        QVERIFY(dir.isValid());
+        QFile old(dir.filePath(QStringLiteral("a.Txt")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the list saved first\r\n");
+    }
+
+    // The engineer saves over a.Txt, which the dialog offers and its list selects.
+    void whoseNameIsSaved_data() {
+        QTest::addColumn<QStringList>("play"); // answers and typed names, in turn
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("chosen");
+        const QString a = question(QStringLiteral("a.Txt"));
+        QTest::newRow("yes replaces")
+            << QStringList{"是"} << QStringList{a} << QStringLiteral("a.Txt");
+        QTest::newRow("no, then a new name typed without the focus")
+            << QStringList{"否", "type b"} << QStringList{a} << QStringLiteral("b.Txt");
+        QTest::newRow("no, then a new name typed with the focus")
+            << QStringList{"否", "focus b"} << QStringList{a} << QStringLiteral("b.Txt");
+        QTest::newRow("no, then the same name without suffix, yes")
+            << QStringList{"否", "type a", "是"} << QStringList{a, a} << QStringLiteral("a.Txt");
+        QTest::newRow("no, then cancel")
+            << QStringList{"否", "cancel"} << QStringList{a} << QString();
+    }
+    void whoseNameIsSaved() {
+        QFETCH(QStringList, play);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, chosen);
+        Engineer engineer;
+        engineer.pressEnterWhenListed(QStringLiteral("a.Txt"));
+        for (const QString& move : play) {
+            if (move == u"cancel") {
+                engineer.cancel();
+            } else if (move.startsWith(u"type ") || move.startsWith(u"focus ")) {
+                engineer.typeName(move.section(u' ', 1), move.startsWith(u"focus "));
+            } else {
+                engineer.answer(move);
+            }
+        }
+        QtInteraction interaction;
+        const QString path =
+            interaction.saveFileName(nullptr, listRequest(dir.filePath(QStringLiteral("a.Txt"))));
+        QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+        QCOMPARE(engineer.questions, questions);
+        QVERIFY(engineer.done());
+        QVERIFY(!engineer.unexpected);
+    }
+
+    void dialogFollowsTheRequest() {
+        QWidget parent;
+        Interaction::SaveRequest request =
+            listRequest(QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt"));
+        request.selectedFilter = 2;
+        request.defaultSuffix = QStringLiteral("design");
+        SaveFileDialog dialog(&parent, request, [](QWidget*, const QString&) { return false; });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("圆柱蜗杆传动设计计算"));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog.nameFilters(), kFilters);
+        QCOMPARE(dialog.selectedNameFilter(), kFilters.at(2));
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("design"));
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                 QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt"));
+    }
+
+    // Every column of the file list shows its heading and its texts whole, the
+    // offered name included, and the list fits the dialog.
+    void columnsRead() {
+        QFile file(dir.filePath(QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QStringList cut; // the columns that do not read
+        int listed = 0;
+        Engineer engineer;
+        engineer.then(
+            {[](QWidget* modal) {
+                 auto* details = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+                 return details && details->isVisible() &&
+                        details->model()->rowCount(details->rootIndex()) >= 2;
+             },
+             [&cut, &listed](QWidget* dialog) {
+                 auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                 const QHeaderView* header = details->header();
+                 int total = 0;
+                 for (int column = 0; column < header->count(); ++column) {
+                     if (header->isSectionHidden(column)) {
+                         continue;
+                     }
+                     const int width = header->sectionSize(column);
+                     if (width < header->sectionSizeHint(column) ||
+                         width <
+                             static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) {
+                         cut << details->model()->headerData(column, Qt::Horizontal).toString();
+                     }
+                     total += width;
+                 }
+                 if (total > details->viewport()->width()) {
+                     cut << QStringLiteral("(wider than the list)");
+                 }
+                 listed = details->model()->rowCount(details->rootIndex());
+                 static_cast<QDialog*>(dialog)->reject();
+             }});
+        QtInteraction interaction;
+        QCOMPARE(interaction.saveFileName(nullptr, listRequest(file.fileName())), QString());
+        QVERIFY(engineer.done());
+        QVERIFY(listed >= 2);
+        QCOMPARE(cut, QStringList());
+    }
+};
+
+QTEST_MAIN(TestSaveFileDialog)
+#include "tst_SaveFileDialog.moc"

@@ -1,0 +1,153 @@
+#include "DesignKeeper.h"
+
+#include "DesignControls.h"
+#include "DesignWalk.h"
+#include "FormSigmaF.h"
+#include "Formv.h"
+#include "Shell.h"
+#include "StepWindow.h"
+#include "Text.h"
+#include "WalkingInteraction.h"
+#include "design/DesignKey.h"
+#include "design/DesignRun.h"
+#include "report/WholeFile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// A design file is a page of text; anything far larger is not one.
+constexpr qint64 kLargestDesignFile = 1 << 20;
+
+const QStringList& designFilters() {
+    static const QStringList filters{QStringLiteral("设计文件 (*.design)")};
+    return filters;
+}
+
+std::string answerText(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+// Whether the run of the design only ended at a key the design does not give.
+bool lacksAKey(const Design& design, const DesignResult& result) {
+    for (const DesignKey& key : DesignKey::all()) {
+        if (result.cause == design.missingKey(key.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+DesignTexts DesignKeeper::texts() const {
+    DesignTexts texts;
+    for (const DesignControl& place : designControls()) {
+        const StepWindow* window = shell_.window(place.step);
+        if (!window || !place.name) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(place.name);
+        if (const auto* entry = window->findChild<QLineEdit*>(name)) {
+            texts.emplace(place.key, toUtf8(entry->text()));
+        } else if (const auto* list = window->findChild<QComboBox*>(name)) {
+            // The two material lists start on a heading, which is no choice.
+            const bool heading =
+                (name == u"Combo1" || name == u"Combo2") && list->currentIndex() < 1;
+            if (!heading) {
+                texts.emplace(place.key, toUtf8(list->currentText()));
+            }
+        }
+    }
+    if (const auto* step4 = qobject_cast<const Formv*>(shell_.window(4))) {
+        if (const auto answer = step4->efficiencyAnswer()) {
+            texts.emplace("efficiencyClose", answerText(*answer));
+        }
+    }
+    if (const auto* step5 = qobject_cast<const FormSigmaF*>(shell_.window(5))) {
+        if (const auto answer = step5->temperatureAnswer()) {
+            texts.emplace("temperatureAccepted", answerText(*answer));
+        }
+    }
+    return texts;
+}
+
+std::string DesignKeeper::fileText() const {
+    return writeDesign(texts(), WORMDRIVE_VERSION);
+}
+
+void DesignKeeper::save(QWidget* from) {
+    Interaction::SaveRequest request;
+    request.initialName =
+        fileName_.isEmpty() ? QStringLiteral("圆柱蜗杆传动设计.design") : fileName_;
+    request.filters = designFilters();
+    request.selectedFilter = 0;
+    request.defaultSuffix = QStringLiteral("design");
+    const QString path = seam_.saveFileName(from, request);
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string text = fileText();
+    QString error;
+    if (!saveWholeFile(path, QByteArray::fromStdString(text), &error)) {
+        seam_.message(from, {MessageStyle::Critical,
+                             toUtf8(QStringLiteral("无法保存设计文件：\r\n") + error)});
+        return;
+    }
+    fileName_ = QFileInfo(path).absoluteFilePath();
+    kept_ = text;
+}
+
+void DesignKeeper::open(QWidget* from) {
+    if (changed() && seam_.message(from, {MessageStyle::Question,
+                                          "当前设计尚未保存，是否放弃并打开新的设计？"}) !=
+                         Interaction::Answer::Yes) {
+        return;
+    }
+    const QString path = seam_.openFileName(from, designFilters());
+    if (!path.isEmpty()) {
+        openFile(path, from);
+    }
+}
+
+bool DesignKeeper::openFile(const QString& path, QWidget* from) {
+    const auto refuse = [&](const QString& why) {
+        seam_.message(from, {MessageStyle::Exclamation,
+                             toUtf8(QStringLiteral("无法打开设计文件：\r\n") + why)});
+        return false;
+    };
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        return refuse(QStringLiteral("%1: 无法读取：%2")
+                          .arg(path, QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹")
+                                                             : file.errorString()));
+    }
+    const QByteArray bytes = file.read(kLargestDesignFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
+    }
+    if (bytes.size() > kLargestDesignFile) {
+        return refuse(QStringLiteral("%1: 文件过大，不是设计文件").arg(path));
+    }
+    std::string error;
+    const auto design =
+        Design::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                      toUtf8(path), &error);
+    if (!design) {
+        return refuse(toQt(error));
+    }
+    // A design that mixes keys that do not go together is as unusable as a bad line;
+    // one that only ends early is walked as far as it goes.
+    const DesignResult whole = runDesign(*design);
+    if (whole.outcome == DesignOutcome::Unusable && !lacksAKey(*design, whole)) {
+        return refuse(toQt(whole.cause));
+    }
+    fileName_ = QFileInfo(path).absoluteFilePath();
+    shell_.startAfresh();
+    DesignWalk(shell_, seam_, *design).run();
+    markKept();
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "design/DesignWriter.h"
+
+#include <QString>
+#include <string>
+
+class QWidget;
+class Shell;
+class WalkingInteraction;
+
+// Designs kept in files: "保存设计" writes the design as it stands in the
+// windows, "打开设计" and a file named at start walk a saved design through
+// the windows again.
+class DesignKeeper {
+public:
+    DesignKeeper(Shell& shell, WalkingInteraction& seam) : shell_(shell), seam_(seam) {}
+
+    // The texts of the design as the windows hold them: every entry and list
+    // of the steps shown so far, and the answers given to the questions.
+    DesignTexts texts() const;
+    // The design file of those texts.
+    std::string fileText() const;
+
+    // Asks for a file and writes the design there, whole or not at all.
+    void save(QWidget* from);
+    // Asks first whether typed work may be dropped, then for a file, then opens it.
+    void open(QWidget* from);
+    // Reads the design in `path` and walks it through fresh windows; a file
+    // that cannot be used is named in a message and changes nothing.
+    bool openFile(const QString& path, QWidget* from);
+
+    // The design as it stands counts as kept (just started, saved or opened).
+    void markKept() { kept_ = fileText(); }
+    // Whether the engineer has typed or chosen anything since.
+    bool changed() const { return fileText() != kept_; }
+
+private:
+    Shell& shell_;
+    WalkingInteraction& seam_;
+    QString fileName_;
+    std::string kept_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Interaction.h"
+
+#include <QFileDialog>
+#include <functional>
+
+class QLineEdit;
+
+// The save dialog: Qt's own file dialog, the same on every desktop, set up from
+// a save request (filters, the one selected, default suffix, offered name) and
+// sized so that its columns read. The name in the file-name field is the one
+// saved, whatever the list still has selected; an existing file is replaced
+// only when `confirmOverwrite` says yes, and a no returns to the dialog with
+// the name selected for typing another.
+class SaveFileDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    // Asked with the dialog and the full path of the existing file.
+    using ConfirmOverwrite = std::function<bool(QWidget* dialog, const QString& path)>;
+
+    SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& request,
+                   ConfirmOverwrite confirmOverwrite);
+
+    // The chosen file; empty until the dialog is accepted.
+    QString chosenFile() const;
+
+    void accept() override;
+
+private:
+    QLineEdit* nameEdit() const;
+
+    ConfirmOverwrite confirmOverwrite_;
+};

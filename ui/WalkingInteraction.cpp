@@ -1,0 +1,47 @@
+#include "WalkingInteraction.h"
+
+void WalkingInteraction::beginWalk() {
+    walking_ = true;
+    stopped_ = false;
+    answer_ = Answer::Yes;
+    held_.clear();
+}
+
+void WalkingInteraction::endWalk() {
+    walking_ = false;
+    held_.clear();
+}
+
+void WalkingInteraction::showHeld() {
+    stopped_ = true;
+    auto held = std::move(held_);
+    held_.clear();
+    for (const auto& [parent, message] : held) {
+        engineer_.message(parent, message);
+    }
+}
+
+Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& message) {
+    if (!walking_) {
+        return engineer_.message(parent, message);
+    }
+    switch (message.style) {
+    case MessageStyle::Question:
+        if (answer_ == Answer::No) {
+            stopped_ = true;
+        }
+        return answer_;
+    case MessageStyle::Information:
+        // A passed check reports itself this way; after a refusal it is advice.
+        if (!stopped_) {
+            held_.emplace_back(parent, message);
+            return Answer::Ok;
+        }
+        return engineer_.message(parent, message);
+    case MessageStyle::Exclamation:
+    case MessageStyle::Critical:
+        break;
+    }
+    stopped_ = true;
+    return engineer_.message(parent, message);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Interaction.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+// The dialog seam the windows use. It passes every call on to the engineer's
+// seam, except while a design file is walked through the windows: then a box
+// that only reports a passed check is held back (the walk shows it only if
+// the step it belongs to stopped after all), a question is answered as the
+// file says, and a refusal is shown and stops the walk.
+class WalkingInteraction : public Interaction {
+public:
+    explicit WalkingInteraction(Interaction& engineer) : engineer_(engineer) {}
+
+    void beginWalk();
+    void endWalk();
+    bool walking() const { return walking_; }
+
+    // The answer the next questions get while walking.
+    void answerQuestions(bool yes) { answer_ = yes ? Answer::Yes : Answer::No; }
+    // Whether a box of the walk stopped the design: a refusal, or a question answered No.
+    bool stopped() const { return stopped_; }
+    // The boxes held back since the last call: shown now, the step having stopped.
+    void showHeld();
+    // The boxes held back since the last call: dropped, the step having passed.
+    void dropHeld() { held_.clear(); }
+
+    Answer message(QWidget* parent, const Message& message) override;
+    QString saveFileName(QWidget* parent, const SaveRequest& request) override {
+        return engineer_.saveFileName(parent, request);
+    }
+    bool print(QWidget* parent, QPrinter& printer, int& copies) override {
+        return engineer_.print(parent, printer, copies);
+    }
+    QString openFileName(QWidget* parent, const QStringList& filters) override {
+        return engineer_.openFileName(parent, filters);
+    }
+
+private:
+    Interaction& engineer_;
+    bool walking_ = false;
+    bool stopped_ = false;
+    Answer answer_ = Answer::Yes;
+    std::vector<std::pair<QPointer<QWidget>, Message>> held_;
+};
