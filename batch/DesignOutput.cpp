@@ -1,5 +1,6 @@
 #include "DesignOutput.h"
 
+#include "JsonText.h"
 #include "design/DriveForces.h"
 #include "design/SelfLocking.h"
 #include "design/WormDeflection.h"
@@ -17,50 +18,8 @@
 
 namespace {
 
-QByteArray jsonString(const std::string& text) {
-    QByteArray out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += QStringLiteral("\\u%1").arg(byte, 4, 16, QChar(u'0')).toLatin1();
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-// A single as its number text: the digits the parameter list shows.
-QByteArray jsonNumber(float value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    return QByteArray::fromStdString(numberText(value));
-}
-
-QByteArray jsonNumber(std::int16_t value) {
-    return QByteArray::number(value);
-}
-
-QByteArray jsonNumber(double value) {
+// A result computed in double, as the number text of its single.
+QByteArray jsonDouble(double value) {
     return jsonNumber(static_cast<float>(value));
 }
 
@@ -80,14 +39,14 @@ QByteArray jsonForces(const DriveForcesResult& result) {
         return "null";
     }
     const DriveForces& f = result.forces;
-    return jsonObject({{"T1", jsonNumber(f.T1)},
-                       {"T2", jsonNumber(f.T2)},
-                       {"Ft1", jsonNumber(f.Ft1)},
-                       {"Fa1", jsonNumber(f.Fa1)},
-                       {"Fr1", jsonNumber(f.Fr1)},
-                       {"Ft2", jsonNumber(f.Ft2)},
-                       {"Fa2", jsonNumber(f.Fa2)},
-                       {"Fr2", jsonNumber(f.Fr2)}});
+    return jsonObject({{"T1", jsonDouble(f.T1)},
+                       {"T2", jsonDouble(f.T2)},
+                       {"Ft1", jsonDouble(f.Ft1)},
+                       {"Fa1", jsonDouble(f.Fa1)},
+                       {"Fr1", jsonDouble(f.Fr1)},
+                       {"Ft2", jsonDouble(f.Ft2)},
+                       {"Fa2", jsonDouble(f.Fa2)},
+                       {"Fr2", jsonDouble(f.Fr2)}});
 }
 
 QByteArray jsonDeflection(const DesignRecord& record, const DriveForcesResult& forces) {
@@ -99,11 +58,11 @@ QByteArray jsonDeflection(const DesignRecord& record, const DriveForcesResult& f
         return "null";
     }
     const WormDeflection& w = result.deflection;
-    return jsonObject({{"df1", jsonNumber(w.df1)},
-                       {"L", jsonNumber(w.L)},
-                       {"I", jsonNumber(w.I)},
-                       {"y", jsonNumber(w.y)},
-                       {"yAllow", jsonNumber(w.yAllow)},
+    return jsonObject({{"df1", jsonDouble(w.df1)},
+                       {"L", jsonDouble(w.L)},
+                       {"I", jsonDouble(w.I)},
+                       {"y", jsonDouble(w.y)},
+                       {"yAllow", jsonDouble(w.yAllow)},
                        {"passed", w.passed ? "true" : "false"}});
 }
 

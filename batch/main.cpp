@@ -1,5 +1,7 @@
+#include "CandidateOutput.h"
 #include "DesignOutput.h"
 #include "SheetModule.h"
+#include "design/CandidateTable.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
 #include "report/WholeFile.h"
@@ -80,6 +82,46 @@ std::optional<SheetFormat> sheetFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
+// The result on standard output: exit 0, or 3 with the reason when it could not be written.
+int writeOutput(const QByteArray& output) {
+    errno = 0;
+    const auto size = static_cast<std::size_t>(output.size());
+    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int cause = errno;
+        const QString why =
+            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
+        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
+        return kNotWritten;
+    }
+    return kComplete;
+}
+
+// The candidate table of the design, or why there is none: exit 1 for a stop
+// before the required m³q, exit 2 for unusable input.
+int printCandidates(const Design& design, OutputFormat format) {
+    if (const std::string refusal = CandidateTableRefusal(design); !refusal.empty()) {
+        printError(refusal);
+        return kUnusable;
+    }
+    const CandidateTable table = ComputeCandidateTable(design);
+    if (table.before) {
+        if (table.before->outcome == DesignOutcome::Unusable) {
+            printError(table.before->cause);
+            return kUnusable;
+        }
+        printError(stopText(table.before->stop));
+        return kRefused;
+    }
+    for (const Candidate& candidate : table.candidates) {
+        if (candidate.result.outcome == DesignOutcome::Unusable) {
+            printError(candidate.result.cause);
+            return kUnusable;
+        }
+    }
+    return writeOutput(format == OutputFormat::Json ? CandidateOutput::json(table)
+                                                    : CandidateOutput::text(table));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -113,6 +155,13 @@ int main(int argc, char* argv[]) {
                        "the calculation sheet as sheet-html, sheet-odt or sheet-pdf."),
         QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(formatOption);
+    const QCommandLineOption candidatesOption(
+        QStringLiteral("candidates"),
+        QStringLiteral("Instead of the parameter list, the candidate table: every row of the worm "
+                       "parameter table that meets the required m3q, worked to the end with rho "
+                       "and YF looked up (format text or json). m3q, q, d1, m, rho and YF must be "
+                       "absent or auto."));
+    parser.addOption(candidatesOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
 
@@ -140,6 +189,10 @@ int main(int argc, char* argv[]) {
                 "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt或sheet-pdf")
                 .arg(formatName));
     }
+    const bool candidates = parser.isSet(candidatesOption);
+    if (candidates && (format == OutputFormat::Gbk || sheet)) {
+        return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
+    }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
         return unusable(QStringLiteral("应给出一个设计文件（- 表示标准输入）；用法见 --help"));
@@ -164,6 +217,9 @@ int main(int argc, char* argv[]) {
         printError(error);
         return kUnusable;
     }
+    if (candidates) {
+        return printCandidates(*design, format);
+    }
     const DesignResult result = runDesign(*design);
     switch (result.outcome) {
     case DesignOutcome::Unusable:
@@ -175,16 +231,6 @@ int main(int argc, char* argv[]) {
     case DesignOutcome::Complete:
         break;
     }
-    const QByteArray output =
-        sheet ? sheetModule.bytes(result, *sheet) : DesignOutput::format(result, format);
-    errno = 0;
-    const auto size = static_cast<std::size_t>(output.size());
-    if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
-        const int cause = errno;
-        const QString why =
-            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
-        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
-        return kNotWritten;
-    }
-    return kComplete;
+    return writeOutput(sheet ? sheetModule.bytes(result, *sheet)
+                             : DesignOutput::format(result, format));
 }

@@ -59,12 +59,17 @@ TotalEfficiency ComputeTotalEfficiency(DesignRecord& r) {
                                          "是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。"}};
 }
 
+double CentreDistance(const DesignRecord& r) {
+    const float z2 = r.z2;
+    return ((static_cast<double>(z2) + r.q) * r.m) / 2;
+}
+
 MainGeometry ComputeMainGeometry(DesignRecord& r) {
     const float z2 = r.z2;
     const double d2 = static_cast<double>(z2) * r.m;
     const double da1 = (static_cast<double>(r.m) + r.m) + r.d1;
     const double da2 = (static_cast<double>(r.m) + r.m) + static_cast<float>(d2);
-    const double a = ((static_cast<double>(z2) + r.q) * r.m) / 2;
+    const double a = CentreDistance(r);
     const float Zv = roundDouble(z2 / std::pow(std::cos(radians(r.gamma)), 3), 2);
     const float Ygamma = roundSingle(1.0f - r.gamma / 140.0f, 2);
     for (const double value : {d2, da1, da2, a, static_cast<double>(Zv)}) {

@@ -46,3 +46,7 @@ struct MainGeometry {
     GeometryTexts texts;
 };
 MainGeometry ComputeMainGeometry(DesignRecord& record);
+
+// The centre distance a = (z2 + q)·m ÷ 2 (z2 as a single), in double precision,
+// as the main geometry computes it before storing it.
+double CentreDistance(const DesignRecord& record);

@@ -24,8 +24,27 @@ Message withCoolingAdvice(const Message& judgement) {
 } // namespace
 
 DesignResult DesignRun::run() {
+    DesignResult before;
+    const std::optional<RequiredM3qPoint> point = runToRequiredM3q(before);
+    return point ? runFrom(*point) : before;
+}
+
+std::optional<RequiredM3qPoint> DesignRun::runToRequiredM3q(DesignResult& before) {
     result_ = DesignResult{};
-    if (wormRowKeysAgree() && stepOne() && stepTwo() && stepThree() && stepFour() && stepFive()) {
+    if (!(wormRowKeysAgree() && stepOne() && stepTwo() && requiredM3q())) {
+        before = std::move(result_);
+        return std::nullopt;
+    }
+    return RequiredM3qPoint{std::move(result_), wheelMaterialIndex_, wormMaterialIndex_,
+                            workingCondition_};
+}
+
+DesignResult DesignRun::runFrom(const RequiredM3qPoint& point) {
+    result_ = point.result;
+    wheelMaterialIndex_ = point.wheelMaterialIndex;
+    wormMaterialIndex_ = point.wormMaterialIndex;
+    workingCondition_ = point.workingCondition;
+    if (wormRowKeysAgree() && stepThree() && stepFour() && stepFive()) {
         result_.outcome = DesignOutcome::Complete;
     }
     return std::move(result_);
@@ -276,9 +295,8 @@ bool DesignRun::stepTwo() {
     return true;
 }
 
-// Step 3: [σH], ZE (the [σH] check when ZE is entered), m³q, q, d1, m,
-// "显示参数", then "下一步" (speeds).
-bool DesignRun::stepThree() {
+// Step 3 up to the required m³q: [σH], then ZE (the [σH] check when ZE is entered).
+bool DesignRun::requiredM3q() {
     DesignRecord& r = result_.record;
     const auto sigmaH = typedOrLookedUp(
         3, "[σH]", "sigmaH", [&] { return LookUpAllowableContactStress(r, wheelMaterialIndex_); });
@@ -303,6 +321,12 @@ bool DesignRun::stepThree() {
     if (const RequiredM3q minimum = ComputeRequiredM3q(r, *ZE); minimum.refusal) {
         return refuse(3, "ZE", *minimum.refusal);
     }
+    return true;
+}
+
+// Step 3 from the required m³q on: m³q, q, d1, m, "显示参数", then "下一步" (speeds).
+bool DesignRun::stepThree() {
+    DesignRecord& r = result_.record;
     // The m³q entry only records the chosen table row; its value is not used.
     std::optional<std::string> q, d1, m;
     if (isAuto("m")) {

@@ -10,6 +10,15 @@
 #include <string>
 #include <string_view>
 
+// Where a run stands once step 3 shows the required m³q: everything the rest
+// of the path (the worm row, steps 4 and 5) starts from.
+struct RequiredM3qPoint {
+    DesignResult result; // the record, the choices, the list through step 2, the look-ups so far
+    int wheelMaterialIndex = -1;
+    int wormMaterialIndex = -1;
+    int workingCondition = -1;
+};
+
 // One run of a design along the forward path of the five step windows: each
 // entry's text typed as a whole, each list chosen, each button pressed in
 // turn, every check and message as the windows give them, up to the complete
@@ -20,9 +29,18 @@ public:
 
     DesignResult run();
 
+    // The run up to the required m³q of step 3. The point reached, or nullopt
+    // when the design stops or is unusable before it; `before` then says why.
+    std::optional<RequiredM3qPoint> runToRequiredM3q(DesignResult& before);
+    // The rest of the path from `point` (the worm row of step 3, steps 4 and 5)
+    // with the design's texts: run() is runToRequiredM3q then runFrom.
+    DesignResult runFrom(const RequiredM3qPoint& point);
+
 private:
     bool stepOne();
     bool stepTwo();
+    // Step 3 up to the required m³q ([σH], ZE), then the worm row and the speeds.
+    bool requiredM3q();
     bool stepThree();
     bool stepFour();
     bool stepFive();

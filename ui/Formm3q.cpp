@@ -1,5 +1,6 @@
 #include "Formm3q.h"
 
+#include "CandidateDialog.h"
 #include "FocusWatcher.h"
 #include "LookUpButton.h"
 #include "NumericEntry.h"
@@ -7,16 +8,23 @@
 #include "Text.h"
 #include "WindowLook.h"
 #include "calc/ContactSizing.h"
+#include "calc/MaterialTables.h"
+#include "design/CandidateTable.h"
 #include "pictures/ReferencePicture.h"
+#include "record/NumberText.h"
 #include "record/ParameterList.h"
 #include "ui_Formm3q.h"
 
+#include <QHideEvent>
 #include <QPushButton>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
 constexpr int kScrollTravel = 5350;
 constexpr double kTwipsPerPixel = 15;
+// The h the candidate table assumes until step 5 has one: the lower end of the
+// advised 12～18, the end that gives the larger temperature rise.
+constexpr std::string_view kAssumedHeatTransfer = "12";
 } // namespace
 
 Formm3q::Formm3q(Session& session, QWidget* parent)
@@ -55,6 +63,7 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     connect(ui_->Textm3q1, &QLineEdit::textChanged, this, &Formm3q::openWormEntries);
     connect(ui_->Textm, &QLineEdit::textChanged, this, [this] { showButton()->setEnabled(true); });
     connect(ui_->VSpic, &QScrollBar::valueChanged, this, &Formm3q::scrollPicture);
+    connect(ui_->cmdCandidates, &QPushButton::clicked, this, &Formm3q::openCandidates);
     connect(showButton(), &QPushButton::clicked, this, &Formm3q::showParameters);
     connect(nextButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.nextStep(3); });
@@ -102,6 +111,10 @@ void Formm3q::zeChanged() {
     } else {
         ui_->Textm3q1->setText(toQt(required.text));
         setResultState(ui_->Textm3q1, ResultState::Current);
+        // An open candidate table follows the new minimum.
+        if (candidates_ && candidates_->isVisible()) {
+            showCandidates();
+        }
     }
     nextButton()->setEnabled(false);
 }
@@ -110,6 +123,73 @@ void Formm3q::openWormEntries() {
     for (QLineEdit* entry : {ui_->Textm3q, ui_->Textq, ui_->Textd1, ui_->Textm}) {
         setEntryOpen(entry, true);
     }
+    ui_->cmdCandidates->setEnabled(true);
+}
+
+CandidateDialog* Formm3q::candidateDialog() const {
+    return candidates_ && candidates_->isVisible() ? candidates_.data() : nullptr;
+}
+
+void Formm3q::openCandidates() {
+    if (!candidates_) {
+        candidates_ = new CandidateDialog(this);
+        connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
+    }
+    showCandidates();
+    candidates_->show();
+    candidates_->raise();
+    candidates_->activateWindow();
+}
+
+// The table for the record as it stands: from the required m³q shown, each
+// row worked with the later steps' own values and answers "yes".
+void Formm3q::showCandidates() {
+    const StepOneChoices choices = session().navigator.stepOneChoices();
+    RequiredM3qPoint point;
+    point.result.record = record();
+    point.wheelMaterialIndex = choices.wheelMaterialIndex;
+    point.wormMaterialIndex = choices.wormMaterialIndex;
+    point.workingCondition = choices.workingCondition;
+    if (choices.workingCondition >= 0 &&
+        choices.workingCondition < static_cast<int>(kWorkingConditions.size())) {
+        point.result.choices.workingCondition =
+            kWorkingConditions[static_cast<std::size_t>(choices.workingCondition)];
+    }
+    point.result.choices.wheelMaterial = toUtf8(choices.wheelMaterialText);
+    point.result.choices.loadCharacter = toUtf8(choices.loadCharacter);
+
+    const bool hEntered = record().hHeat != 0;
+    const std::string h = hEntered ? numberText(record().hHeat) : std::string(kAssumedHeatTransfer);
+    Design rest;
+    rest.set("hHeat", h);
+    QString note = QStringLiteral(
+        "各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。");
+    if (choices.workingCondition == kClosedDrive) {
+        note += hEntered
+                    ? QStringLiteral("温升按第5步输入的表面传热系数h=%1计算。").arg(toQt(h))
+                    : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
+    }
+    note += QStringLiteral("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
+    candidates_->showTable(ComputeCandidateTable(point, rest), note);
+}
+
+void Formm3q::takeCandidate(const QString& m3q, const QString& q, const QString& d1,
+                            const QString& m) {
+    // Typed as the engineer types them: each entry's change rule runs.
+    ui_->Textm3q->setText(m3q);
+    ui_->Textq->setText(q);
+    ui_->Textd1->setText(d1);
+    ui_->Textm->setText(m);
+    activateWindow();
+    ui_->Textm->setFocus();
+}
+
+void Formm3q::hideEvent(QHideEvent* event) {
+    // The table belongs to step 3: it goes when the window does.
+    if (candidates_ && !event->spontaneous()) {
+        candidates_->close();
+    }
+    StepWindow::hideEvent(event);
 }
 
 void Formm3q::showParameters() {

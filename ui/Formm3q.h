@@ -2,12 +2,15 @@
 
 #include "StepWindow.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 
 namespace Ui {
 class Formm3q;
 }
+class CandidateDialog;
 class FocusWatcher;
 
 // Step 3: sizing by the contact strength of the wheel flank. The engineer
@@ -24,6 +27,12 @@ public:
     // The hint for [σH] computed when step 2 is left; none keeps the caption shown.
     void showHint(const std::optional<QString>& hint);
 
+    // The candidate dialog while it is open, else null.
+    CandidateDialog* candidateDialog() const;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     int wheelMaterialIndex();
     void sigmaHChanged();
@@ -32,7 +41,11 @@ private:
     void openWormEntries();
     void showParameters();
     void scrollPicture(int value);
+    void openCandidates();
+    void showCandidates();
+    void takeCandidate(const QString& m3q, const QString& q, const QString& d1, const QString& m);
 
     std::unique_ptr<Ui::Formm3q> ui_;
     FocusWatcher* focus_;
+    QPointer<CandidateDialog> candidates_;
 };

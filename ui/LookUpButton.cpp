@@ -20,7 +20,9 @@ LookUpButton::LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& i
 
 // The entry is enabled or disabled, by itself or with its frame.
 bool LookUpButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == entry_ && event->type() == QEvent::EnabledChange) {
+    // The type first: an entry being destroyed still sends events, and is no
+    // longer a line edit to compare with.
+    if (event->type() == QEvent::EnabledChange && watched == entry_) {
         button_->setEnabled(entry_->isEnabled());
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -196,6 +197,161 @@ private slots:
         QCOMPARE(sheet.err, plain.err);
     }
 
+    // The candidate table of a design, as text and as JSON, against its goldens.
+    void candidates_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("golden");
+        const QString design = QStringLiteral("../design/candidates_closed.design");
+        QTest::newRow("text") << QStringList{QStringLiteral("--candidates"), design}
+                              << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("named text")
+            << QStringList{QStringLiteral("--candidates"), QStringLiteral("--format=text"), design}
+            << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("JSON") << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
+                                             QStringLiteral("--candidates"), design}
+                              << QStringLiteral("candidates/closed.json");
+    }
+    void candidates() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, golden);
+        const Run run = runBatch(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray expected = readFile(kData + u'/' + golden);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(run.out, expected);
+    }
+
+    // Every row with its row values, a and outcome; a stopped row with where
+    // and why, and only the values its run computed.
+    void candidatesJson() {
+        const Run run = runBatch({QStringLiteral("--candidates"), QStringLiteral("--format=json"),
+                                  QStringLiteral("../design/candidates_closed.design")});
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.value(QStringLiteral("m3qMin")).toDouble(), 4044.81);
+        const QJsonArray rows = object.value(QStringLiteral("candidates")).toArray();
+        QCOMPARE(rows.size(), 24);
+        const QStringList rowKeys{"m", "d1", "q", "m3q", "bracketed", "a", "outcome"};
+        const QStringList quantities{"v2", "gamma",  "vs",          "rho", "eta",   "Zv",
+                                     "YF", "sigmaF", "sigmaFAllow", "A",   "deltaT"};
+        double a = 0;
+        for (const QJsonValue& value : rows) {
+            const QJsonObject row = value.toObject();
+            for (const QString& key : rowKeys) {
+                QVERIFY2(row.contains(key), qPrintable(key));
+            }
+            QVERIFY(row.value(QStringLiteral("a")).toDouble() >= a);
+            a = row.value(QStringLiteral("a")).toDouble();
+            const bool stopped = row.value(QStringLiteral("outcome")).toString() == u"stopped";
+            QVERIFY(stopped || row.value(QStringLiteral("outcome")).toString() == u"complete");
+            for (const char* key : {"step", "where", "message"}) {
+                QCOMPARE(row.contains(QLatin1String(key)), stopped);
+            }
+            const qsizetype count =
+                std::count_if(quantities.begin(), quantities.end(),
+                              [&](const QString& key) { return row.contains(key); });
+            QCOMPARE(row.size(), rowKeys.size() + (stopped ? 3 : 0) + count);
+            // The values come in the order the steps compute them, none skipped.
+            for (qsizetype i = 0; i < count; ++i) {
+                QVERIFY2(row.contains(quantities[i]), qPrintable(quantities[i]));
+            }
+            if (row.value(QStringLiteral("where")).toString() == u"检验Kv") {
+                QCOMPARE(row.value(QStringLiteral("step")).toInt(), 4);
+                QCOMPARE(count, 3);
+                QVERIFY(row.value(QStringLiteral("message")).toString().contains(u"不可用"));
+            }
+        }
+        // Numbers are written with the digits of the parameter list.
+        QVERIFY(run.out.contains("\"m\": 6.3, \"d1\": 112, \"q\": 17.778, \"m3q\": 4445, "
+                                 "\"bracketed\": false, \"a\": 153.6507, "));
+        QVERIFY(run.out.contains("\"m\": 8, \"d1\": 100, \"q\": 12.5, \"m3q\": 6400, "
+                                 "\"bracketed\": true"));
+    }
+
+    // The text table: the heads, then the rows with their columns aligned
+    // (a Chinese character takes two columns); a bracketed d1 in brackets.
+    void candidatesText() {
+        const Run run = runBatch(
+            {QStringLiteral("--candidates"), QStringLiteral("../design/candidates_closed.design")});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 1 + 24);
+        QVERIFY(lines[1].contains(QStringLiteral("σF/[σF]")));
+        QVERIFY(lines[1].endsWith(QStringLiteral("结论")));
+        const auto verdictColumn = [](const QString& line) {
+            int column = 0;
+            const qsizetype end = line.lastIndexOf(QStringLiteral("  ")) + 2;
+            for (qsizetype i = 0; i < end; ++i) {
+                column += line[i].unicode() >= 0x2E80 ? 2 : 1;
+            }
+            return column;
+        };
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            QCOMPARE(verdictColumn(lines[i]), verdictColumn(lines[1]));
+        }
+        QVERIFY(lines[4].contains(QStringLiteral(" (100) ")));
+        QVERIFY(lines[2].endsWith(QStringLiteral("第5步 温升不合格")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("第4步 Kv不可用")));
+    }
+
+    // What cannot give a table: a fixed value a row fills in, the GBK form, a
+    // design that lacks what a later step needs (exit 2); a stop before the
+    // required m³q exits 1 as the plain run does.
+    void candidatesRefused_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        const QStringList none;
+        QTest::newRow("q fixed") << QByteArray("m = auto") << QByteArray("m = auto\nq = 10") << none
+                                 << 2 << QStringLiteral("-:21: 键“q”：候选方案");
+        QTest::newRow("m fixed") << QByteArray("m = auto") << QByteArray("m = 8") << none << 2
+                                 << QStringLiteral("-:20: 键“m”：候选方案");
+        QTest::newRow("rho fixed") << QByteArray("hHeat") << QByteArray("rho = 1.2\nhHeat") << none
+                                   << 2 << QStringLiteral("-:21: 键“rho”");
+        QTest::newRow("YF empty") << QByteArray("hHeat") << QByteArray("YF =\nhHeat") << none << 2
+                                  << QStringLiteral("-:21: 键“YF”");
+        QTest::newRow("GBK") << QByteArray() << QByteArray() << QStringList{"--format=gbk"} << 2
+                             << QStringLiteral("text或json");
+        QTest::newRow("no h for the thermal balance")
+            << QByteArray("hHeat = 15") << QByteArray() << none << 2
+            << QStringLiteral("-: 缺少键“hHeat”");
+        QTest::newRow("[σH] out of range: the plain run's stop")
+            << QByteArray("sigmaH = 150") << QByteArray("sigmaH = 300") << none << 1
+            << QStringLiteral("第3步 [σH]: 蜗轮许用接触应力[σH]取值不在规定范围内！\n");
+        QTest::newRow("auto values are fine for sigmaH and ZE")
+            << QByteArray("sigmaH = 150") << QByteArray("sigmaH = auto\nrho = auto") << none << 0
+            << QString();
+    }
+    void candidatesRefused() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QByteArray design = readFile(kData + QStringLiteral("/../design/candidates_closed.design"));
+        QVERIFY(from.isEmpty() || design.contains(from));
+        design.replace(from, to);
+        const Run run = runBatch(
+            QStringList{QStringLiteral("--candidates")} + options + QStringList{"-"}, design);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(run.err, QByteArray());
+            return;
+        }
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+        if (exitCode == 1) {
+            const Run plain = runBatch({QStringLiteral("-")}, design);
+            QCOMPARE(plain.exitCode, 1);
+            QCOMPARE(run.err, plain.err);
+        }
+    }
+
     void refusedDesign_data() { addDesignRows(QStringLiteral("refused")); }
     void refusedDesign() {
         QFETCH(QString, design);
@@ -230,13 +386,21 @@ private slots:
 
     // A result that cannot be written is reported, with its own exit code.
     void unwritableStandardOutput_data() {
+        QTest::addColumn<QString>("arguments");
         QTest::addColumn<QString>("redirection");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("full disk") << QStringLiteral(">/dev/full")
+        const QString design = QStringLiteral("closed_drive.design");
+        QTest::newRow("full disk") << design << QStringLiteral(">/dev/full")
                                    << QStringLiteral("磁盘空间不足。（No space left on device）");
-        QTest::newRow("closed") << QStringLiteral(">&-") << QString(); // the reason varies
+        QTest::newRow("closed") << design << QStringLiteral(">&-")
+                                << QString(); // the reason varies
+        QTest::newRow("candidate table, full disk")
+            << QStringLiteral("--candidates ../design/candidates_closed.design")
+            << QStringLiteral(">/dev/full")
+            << QStringLiteral("磁盘空间不足。（No space left on device）");
     }
     void unwritableStandardOutput() {
+        QFETCH(QString, arguments);
         QFETCH(QString, redirection);
         QFETCH(QString, cause);
         if (!QFile::exists(QStringLiteral("/dev/full"))) {
@@ -246,7 +410,7 @@ private slots:
         shell.setWorkingDirectory(kData);
         shell.start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"),
-                     QStringLiteral("exec \"$0\" closed_drive.design ") + redirection,
+                     QStringLiteral("exec \"$0\" %1 ").arg(arguments) + redirection,
                      QStringLiteral(WORMDRIVE_BATCH)});
         QVERIFY(shell.waitForFinished(30000));
         const QString error = QString::fromUtf8(shell.readAllStandardError());

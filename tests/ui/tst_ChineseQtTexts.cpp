@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <langinfo.h>
+
 class TestChineseQtTexts : public QObject {
     Q_OBJECT
 
@@ -46,9 +48,18 @@ private slots:
             QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
         QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
     }
+
+    // Chinese dates must not cost the characters of the environment's locale:
+    // where zh_CN.UTF-8 is not generated, the application object's own
+    // setlocale(LC_ALL, "") fails, and window titles would be sent as ASCII.
+    void characterTypesStayTheEnvironments() {
+        QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+    }
 };
 
 int main(int argc, char* argv[]) {
+    qputenv("LANG", "C.UTF-8"); // a UTF-8 locale every Debian system has
+    qunsetenv("LC_CTYPE");
     useChineseTimeFormats();
     QApplication application(argc, argv);
     TestChineseQtTexts test;

@@ -351,9 +351,9 @@ void TestFormm3q::tabOrderAndLengths() {
         QTest::keyClicks(entry(name), "a");
         QCOMPARE(entry(name)->text(), before);
     }
-    const QStringList expected = {"cmdChaBiaoσH",  "TextZE", "cmdChaBiaoZE", "Textm3q", "Textq",
-                                  "Textd1",        "Textm",  "cmdCan",       "cmdNext", "cmdEnd",
-                                  "cmdSaveDesign", "VSpic",  "TextσH"};
+    const QStringList expected = {
+        "cmdChaBiaoσH",  "TextZE", "cmdChaBiaoZE", "Textm3q", "Textq",         "Textd1", "Textm",
+        "cmdCandidates", "cmdCan", "cmdNext",      "cmdEnd",  "cmdSaveDesign", "VSpic",  "TextσH"};
     window->nextButton()->setEnabled(true);
     entry("TextσH")->setFocus(Qt::TabFocusReason);
     settle();

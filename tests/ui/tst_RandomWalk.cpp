@@ -8,6 +8,8 @@
 #include "WindowProbe.h"
 #include "design/Design.h"
 #include "record/RecordFields.h"
+#include "ui/CandidateDialog.h"
+#include "ui/Formm3q.h"
 #include "ui/Shell.h"
 #include "ui/StepWindow.h"
 
@@ -53,7 +55,7 @@ quint32 fromEnvironment(const char* name, quint32 byDefault) {
 }
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 14);
+const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 4);
 const int kActions =
     static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
 // After this many actions in one run "结束" is always among the buttons.
@@ -248,6 +250,7 @@ private:
     int designActions = 0;
     int actionsIn[6] = {};
     int runs = 0;
+    int candidatesChosen = 0; // rows of the candidate table typed into step 3
 
     void startShell() {
         shell.reset();
@@ -271,6 +274,12 @@ private:
         for (int k : {4, 5}) {
             if (shell->dialog(k) && shell->dialog(k)->isVisible()) {
                 shown << shell->dialog(k);
+            }
+        }
+        // The candidate table of step 3 while it is open: "选用", "关闭", keys.
+        if (const auto* step3 = qobject_cast<const Formm3q*>(shell->window(3))) {
+            if (QWidget* candidates = step3->candidateDialog()) {
+                shown << candidates;
             }
         }
         return shown;
@@ -473,6 +482,10 @@ private:
         if (shownSteps != 1) {
             return QStringLiteral("%1 step windows shown").arg(shownSteps);
         }
+        if (const auto* step3 = qobject_cast<const Formm3q*>(shell->window(3));
+            step3 && step3->candidateDialog() && !step3->isVisible()) {
+            return QStringLiteral("the candidate table stays open without step 3");
+        }
         // The key filter lets nothing but digits and one point into an entry.
         static const QRegularExpression decimal(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
         QList<QWidget*> windows{shell->dialog(4), shell->dialog(5)};
@@ -539,6 +552,9 @@ private slots:
             savedSheet.clear();
             const QString done = oneAction();
             settle();
+            if (done.startsWith(QLatin1String("click CandidateDialog.cmdChoose"))) {
+                ++candidatesChosen;
+            }
             if (!done.isEmpty()) {
                 recent.push_back(QString::number(action) + QLatin1String(": ") + done);
                 if (recent.size() > 12) {
@@ -576,6 +592,8 @@ private slots:
               interaction->messages, interaction->saves, interaction->prints);
         qInfo("actions in steps 1 to 5: %d %d %d %d %d", actionsIn[1], actionsIn[2], actionsIn[3],
               actionsIn[4], actionsIn[5]);
+        qInfo("%d candidate rows chosen", candidatesChosen);
+        QVERIFY(candidatesChosen > 0);
         // The walk is worth its time only if it reaches the later windows.
         QVERIFY2(deepest == 5 && interaction->saves > 0,
                  qPrintable(failureText(QStringLiteral("the walk stays shallow"))));

@@ -1,0 +1,121 @@
+#include "CandidateTable.h"
+
+#include "DesignKey.h"
+#include "calc/EfficiencyChecks.h"
+#include "calc/MaterialTables.h"
+
+#include <algorithm>
+
+std::string CandidateTableRefusal(const Design& design) {
+    for (const std::string_view key : kCandidateKeys) {
+        const DesignValue* value = design.value(key);
+        if (value && value->text != kAutoValue) {
+            return design.name() + ':' + std::to_string(value->line) + ": 键“" + std::string(key) +
+                   "”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto";
+        }
+    }
+    return {};
+}
+
+CandidateTable ComputeCandidateTable(const Design& design) {
+    // The keys the rows fill in may each be absent or auto: none matters before the worm row.
+    Design upToWormRow = design;
+    for (const std::string_view key : kCandidateKeys) {
+        upToWormRow.remove(key);
+    }
+    DesignResult before;
+    const std::optional<RequiredM3qPoint> point = DesignRun(upToWormRow).runToRequiredM3q(before);
+    if (!point) {
+        CandidateTable table;
+        table.before = std::move(before);
+        return table;
+    }
+    return ComputeCandidateTable(*point, design);
+}
+
+CandidateTable ComputeCandidateTable(const RequiredM3qPoint& point, const Design& rest) {
+    CandidateTable table;
+    table.m3qMin = point.result.record.m3qMin;
+    Design typed = rest;
+    typed.set("rho", kAutoValue);
+    typed.set("YF", kAutoValue);
+    for (WormRow& row : QualifyingWormRows(point.result.record)) {
+        typed.set("m3q", row.m3qText);
+        typed.set("q", row.qText);
+        typed.set("d1", row.d1Text);
+        typed.set("m", row.mText);
+        DesignResult result = DesignRun(typed).runFrom(point);
+        // Also a row stopped before step 4 was left: its a is computed from its
+        // own z2, q and m as the geometry computes it.
+        const auto a = static_cast<float>(CentreDistance(result.record));
+        table.candidates.push_back({std::move(row), a, std::move(result)});
+    }
+    std::stable_sort(
+        table.candidates.begin(), table.candidates.end(),
+        [](const Candidate& left, const Candidate& right) { return left.a < right.a; });
+    return table;
+}
+
+std::size_t ReachedQuantities(const Candidate& candidate) {
+    // Counts of kCandidateQuantities: the speeds, then ρ′ and η, Zv, YF with
+    // σF and [σF], A, Δt.
+    constexpr std::size_t speeds = 3, efficiency = 5, geometry = 6, bending = 9, area = 10,
+                          all = 11;
+    const DesignResult& result = candidate.result;
+    if (result.outcome == DesignOutcome::Complete) {
+        const bool closed = result.choices.workingCondition == kWorkingConditions[kClosedDrive];
+        return closed ? all : bending;
+    }
+    const DesignStop& stop = result.stop;
+    if (result.outcome != DesignOutcome::Stopped || stop.step < 4) {
+        return 0;
+    }
+    if (stop.step == 4) {
+        const bool efficiencyComputed = stop.where == "传动效率η" || stop.where == "下一步";
+        return efficiencyComputed ? efficiency : speeds;
+    }
+    if (stop.where == "YF") {
+        return geometry;
+    }
+    if (stop.where == "计算[σF]") {
+        return bending;
+    }
+    // "计算Δt" stops after Δt is judged, or when it cannot be computed.
+    const bool judged = stop.where == "计算Δt" && stop.text.starts_with("润滑油的温升Δt=");
+    return judged ? all : area;
+}
+
+std::string CandidateVerdict(const Candidate& candidate) {
+    const DesignResult& result = candidate.result;
+    if (result.outcome == DesignOutcome::Complete) {
+        return "完成";
+    }
+    if (result.outcome == DesignOutcome::Unusable) {
+        return "设计缺少数据";
+    }
+    const DesignStop& stop = result.stop;
+    struct Reason {
+        std::string_view where;
+        std::string_view text;
+    };
+    static constexpr std::array<Reason, 8> reasons{{
+        {"检验Kv", "Kv不可用"},
+        {"检验材料", "蜗轮材料不可用"},
+        {"ρ′", "ρ′超出表的范围"},
+        {"传动效率η", "效率与初定值不接近"},
+        {"YF", "YF超出表的范围"},
+        {"计算[σF]", "弯曲强度不合格"},
+        {"h", "未给出表面传热系数h"},
+        {"下一步", "数值超出范围"},
+    }};
+    std::string reason = stop.where;
+    for (const Reason& known : reasons) {
+        if (stop.where == known.where) {
+            reason = known.text;
+        }
+    }
+    if (stop.where == "计算Δt") {
+        reason = stop.text.starts_with("润滑油的温升Δt=") ? "温升不合格" : "温升无法计算";
+    }
+    return "第" + std::to_string(stop.step) + "步 " + reason;
+}

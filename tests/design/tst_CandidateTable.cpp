@@ -1,0 +1,290 @@
+// The candidate table of a design: its rows, their order and outcomes against
+// a table worked by hand; every row equal to a plain run of the design with
+// that row typed; the designs that give no table; its speed.
+
+#include "calc/MaterialTables.h"
+#include "design/CandidateTable.h"
+#include "design/DesignRun.h"
+#include "record/NumberText.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kData = QStringLiteral(WORMDRIVE_TEST_DATA "/design");
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Design designFile(const QString& name) {
+    std::string error;
+    const auto design =
+        Design::parse(readFile(kData + u'/' + name).toStdString(), name.toStdString(), &error);
+    if (!design) {
+        qFatal("%s", error.c_str());
+    }
+    return *design;
+}
+
+// A row as the worked golden writes it: m d1 q m³q bracketed a V2 Vs verdict.
+QByteArray goldenLine(const Candidate& candidate) {
+    const WormRow& row = candidate.row;
+    const DesignRecord& r = candidate.result.record;
+    QByteArrayList fields{row.mText.c_str(),         row.d1Text.c_str(),
+                          row.qText.c_str(),         QByteArray::number(row.m3q),
+                          row.bracketed ? "1" : "0", numberText(candidate.a).c_str()};
+    if (ReachedQuantities(candidate) >= 3) {
+        fields << numberText(r.v2).c_str() << numberText(r.vs).c_str();
+    }
+    fields << CandidateVerdict(candidate).c_str();
+    return fields.join(' ');
+}
+
+// The design with the closed drive's step 1 and 2 data and a given power.
+Design withPower(const char* power) {
+    Design design = designFile(QStringLiteral("candidates_closed.design"));
+    design.set("P1", power);
+    return design;
+}
+
+} // namespace
+
+class TestCandidateTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matchesTheTableWorkedByHand() {
+        const CandidateTable table =
+            ComputeCandidateTable(designFile(QStringLiteral("candidates_closed.design")));
+        QVERIFY(!table.before);
+        QByteArrayList lines{"# m3qMin " + QByteArray(numberText(table.m3qMin).c_str())};
+        for (const Candidate& candidate : table.candidates) {
+            lines << goldenLine(candidate);
+        }
+        const QByteArray golden = readFile(kData + QStringLiteral("/candidates_closed.golden"));
+        QVERIFY(!golden.isEmpty());
+        QCOMPARE(lines.join('\n') + '\n', golden);
+    }
+
+    // Each row is what the design gives with that row typed and ρ′, YF looked up.
+    void everyRowEqualsAPlainRun_data() {
+        QTest::addColumn<QString>("power");
+        QTest::newRow("4 kW: every kind of stop") << QStringLiteral("4");
+        QTest::newRow("0.75 kW: equal a") << QStringLiteral("0.75");
+        QTest::newRow("1.5 kW") << QStringLiteral("1.5");
+    }
+    void everyRowEqualsAPlainRun() {
+        QFETCH(QString, power);
+        Design design = withPower(power.toUtf8().constData());
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(!table.before);
+        QVERIFY(table.candidates.size() > 10);
+        for (const Candidate& candidate : table.candidates) {
+            Design typed = design;
+            QVERIFY(typed.set("m3q", candidate.row.m3qText));
+            QVERIFY(typed.set("q", candidate.row.qText));
+            QVERIFY(typed.set("d1", candidate.row.d1Text));
+            QVERIFY(typed.set("m", candidate.row.mText));
+            QVERIFY(typed.set("rho", "auto"));
+            QVERIFY(typed.set("YF", "auto"));
+            const DesignResult plain = runDesign(typed);
+            const DesignResult& row = candidate.result;
+            const QByteArray name = goldenLine(candidate);
+            QVERIFY2(row.outcome == plain.outcome, name);
+            QVERIFY2(row.record == plain.record, name);
+            QCOMPARE(row.list, plain.list);
+            QCOMPARE(row.stop.step, plain.stop.step);
+            QCOMPARE(row.stop.where, plain.stop.where);
+            QCOMPARE(row.stop.text, plain.stop.text);
+            QCOMPARE(row.lookedUp.size(), plain.lookedUp.size());
+            if (row.outcome == DesignOutcome::Complete || row.stop.step == 5) {
+                QCOMPARE(candidate.a, plain.record.a);
+            }
+        }
+    }
+
+    void orderedByCentreDistanceTiesInTableOrder() {
+        const CandidateTable table = ComputeCandidateTable(withPower("0.75"));
+        QVERIFY(table.candidates.size() > 2);
+        bool tie = false;
+        bool reordered = false;
+        for (std::size_t i = 1; i < table.candidates.size(); ++i) {
+            const Candidate& before = table.candidates[i - 1];
+            const Candidate& after = table.candidates[i];
+            QVERIFY(before.a <= after.a);
+            if (before.a == after.a) {
+                tie = true;
+                QVERIFY(before.row.index < after.row.index);
+            }
+            reordered = reordered || before.row.index > after.row.index;
+        }
+        // z2 = 31: 4/71 and 5/(40) both give a = 97.5; 8/140 comes after 10/(71).
+        QVERIFY(tie);
+        QVERIFY(reordered);
+    }
+
+    void bracketedRowsAreIncludedAndMarked() {
+        const CandidateTable table =
+            ComputeCandidateTable(designFile(QStringLiteral("candidates_closed.design")));
+        int bracketed = 0;
+        for (const Candidate& candidate : table.candidates) {
+            const std::string_view printed = candidate.row.row->d1;
+            QCOMPARE(candidate.row.bracketed, printed.starts_with('('));
+            QVERIFY(!candidate.row.d1Text.starts_with('('));
+            bracketed += candidate.row.bracketed ? 1 : 0;
+        }
+        QCOMPARE(bracketed, 11);
+    }
+
+    // How far each kind of row got: what the JSON and the windows show of it.
+    void reachedQuantities_data() {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<int>("reached");
+        QTest::newRow("stopped at Kv: the speeds") << "20"
+                                                   << "160" << 3;
+        QTest::newRow("stopped at the material") << "16"
+                                                 << "250" << 3;
+        QTest::newRow("ρ′ beyond its table") << "10"
+                                             << "160" << 3;
+        QTest::newRow("temperature too high: everything") << "6.3"
+                                                          << "112" << 11;
+        QTest::newRow("complete closed drive: everything") << "8"
+                                                           << "80" << 11;
+    }
+    void reachedQuantities() {
+        QFETCH(QString, m);
+        QFETCH(QString, d1);
+        QFETCH(int, reached);
+        const CandidateTable table =
+            ComputeCandidateTable(designFile(QStringLiteral("candidates_closed.design")));
+        for (const Candidate& candidate : table.candidates) {
+            if (candidate.row.mText == m.toStdString() &&
+                candidate.row.d1Text == d1.toStdString()) {
+                QCOMPARE(ReachedQuantities(candidate), static_cast<std::size_t>(reached));
+                return;
+            }
+        }
+        QFAIL("no such row");
+    }
+
+    void openDriveReachesNoThermalBalance() {
+        Design design = withPower("4");
+        design.set("workingCondition", "开式传动");
+        const CandidateTable table = ComputeCandidateTable(design);
+        for (const Candidate& candidate : table.candidates) {
+            if (candidate.result.outcome == DesignOutcome::Complete) {
+                QCOMPARE(ReachedQuantities(candidate), std::size_t{9});
+                return;
+            }
+        }
+        QFAIL("no row completes");
+    }
+
+    // A stop before the required m³q is the plain run's stop; no rows.
+    void stopBeforeTheRequiredM3q_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("[σH] out of range") << "sigmaH"
+                                           << "300" << 3 << "[σH]";
+        QTest::newRow("Kβ empty") << "Kbeta"
+                                  << "" << 2 << "Kβ";
+        QTest::newRow("ZE empty") << "ZE"
+                                  << "" << 3 << "ZE";
+    }
+    void stopBeforeTheRequiredM3q() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, step);
+        QFETCH(QString, where);
+        Design design = designFile(QStringLiteral("candidates_closed.design"));
+        QVERIFY(design.set(key.toStdString(), value.toStdString()));
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(table.before);
+        QVERIFY(table.candidates.empty());
+        const DesignResult plain = runDesign(design);
+        QCOMPARE(table.before->stop.step, step);
+        QCOMPARE(QString::fromStdString(table.before->stop.where), where);
+        QCOMPARE(table.before->stop.text, plain.stop.text);
+    }
+
+    void noRowQualifies() {
+        const CandidateTable table = ComputeCandidateTable(withPower("900"));
+        QVERIFY(!table.before);
+        QVERIFY(table.m3qMin > 250000);
+        QVERIFY(table.candidates.empty());
+    }
+
+    void aMissingKeyOfALaterStepMakesEveryRowUnusable() {
+        Design design = withPower("4");
+        design.remove("hHeat");
+        const CandidateTable table = ComputeCandidateTable(design);
+        const auto unusable =
+            std::count_if(table.candidates.begin(), table.candidates.end(), [](const Candidate& c) {
+                return c.result.outcome == DesignOutcome::Unusable;
+            });
+        // Every row that reaches the thermal balance lacks h.
+        QCOMPARE(unusable, 12);
+    }
+
+    void keysTheRowsFillIn_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("refused");
+        for (const std::string_view key : kCandidateKeys) {
+            const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+            QTest::newRow(qPrintable(name + QStringLiteral(" fixed"))) << name << "1.5" << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" empty"))) << name << "" << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(" auto"))) << name << "auto" << false;
+        }
+        QTest::newRow("sigmaH auto") << "sigmaH"
+                                     << "auto" << false;
+        QTest::newRow("ZE auto") << "ZE"
+                                 << "auto" << false;
+    }
+    void keysTheRowsFillIn() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, refused);
+        Design design = designFile(QStringLiteral("candidates_closed.design"));
+        design.remove("m");
+        QVERIFY(CandidateTableRefusal(design).empty());
+        QVERIFY(design.set(key.toStdString(), value.toStdString()));
+        const std::string refusal = CandidateTableRefusal(design);
+        QCOMPARE(!refusal.empty(), refused);
+        if (refused) {
+            QVERIFY(QString::fromStdString(refusal).contains(QStringLiteral("键“") + key +
+                                                             QStringLiteral("”")));
+            QVERIFY(refusal.starts_with("candidates_closed.design:"));
+        }
+    }
+
+    // Each of the keys the rows fill in may be auto on its own (m3q = auto without m).
+    void eachRowKeyMayBeAutoAlone() {
+        Design design = designFile(QStringLiteral("candidates_closed.design"));
+        design.remove("m");
+        QVERIFY(design.set("m3q", "auto"));
+        QVERIFY(design.set("YF", "auto"));
+        QVERIFY(CandidateTableRefusal(design).empty());
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(!table.before);
+        QCOMPARE(table.candidates.size(), std::size_t{24});
+    }
+
+    void wholeTableIsFast() {
+        const Design design = designFile(QStringLiteral("candidates_closed.design"));
+        std::size_t rows = 0;
+        QBENCHMARK {
+            rows = ComputeCandidateTable(design).candidates.size();
+        }
+        QCOMPARE(rows, std::size_t{24});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCandidateTable)
+#include "tst_CandidateTable.moc"
