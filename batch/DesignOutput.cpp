@@ -1,6 +1,9 @@
 #include "DesignOutput.h"
 
 #include "JsonText.h"
+#include "design/DriveForces.h"
+#include "design/SelfLocking.h"
+#include "design/WormDeflection.h"
 #include "record/NumberText.h"
 #include "record/RecordFields.h"
 #include "report/ParameterListFile.h"
@@ -8,8 +11,62 @@
 #include <QString>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+namespace {
+
+// A result computed in double, as the number text of its single.
+QByteArray jsonDouble(double value) {
+    return jsonNumber(static_cast<float>(value));
+}
+
+// {"name": number, ...} on one line, numbers as their number texts.
+QByteArray jsonObject(std::initializer_list<std::pair<const char*, QByteArray>> members) {
+    QByteArray out = "{";
+    for (const auto& [name, value] : members) {
+        out += (out.size() > 1 ? ", " : "") + jsonString(name) + ": " + value;
+    }
+    return out + "}";
+}
+
+// The forces, the self-locking and the worm stiffness of the finished design;
+// null where a value cannot be computed.
+QByteArray jsonForces(const DriveForcesResult& result) {
+    if (result.refusal) {
+        return "null";
+    }
+    const DriveForces& f = result.forces;
+    return jsonObject({{"T1", jsonDouble(f.T1)},
+                       {"T2", jsonDouble(f.T2)},
+                       {"Ft1", jsonDouble(f.Ft1)},
+                       {"Fa1", jsonDouble(f.Fa1)},
+                       {"Fr1", jsonDouble(f.Fr1)},
+                       {"Ft2", jsonDouble(f.Ft2)},
+                       {"Fa2", jsonDouble(f.Fa2)},
+                       {"Fr2", jsonDouble(f.Fr2)}});
+}
+
+QByteArray jsonDeflection(const DesignRecord& record, const DriveForcesResult& forces) {
+    if (forces.refusal) {
+        return "null";
+    }
+    const WormDeflectionResult result = CheckWormDeflection(record, forces.forces);
+    if (result.refusal) {
+        return "null";
+    }
+    const WormDeflection& w = result.deflection;
+    return jsonObject({{"df1", jsonDouble(w.df1)},
+                       {"L", jsonDouble(w.L)},
+                       {"I", jsonDouble(w.I)},
+                       {"y", jsonDouble(w.y)},
+                       {"yAllow", jsonDouble(w.yAllow)},
+                       {"passed", w.passed ? "true" : "false"}});
+}
+
+} // namespace
 
 QByteArray DesignOutput::text(const DesignResult& result) {
     return QByteArray::fromStdString(result.list).replace("\r\n", "\n");
@@ -46,6 +103,10 @@ QByteArray DesignOutput::json(const DesignResult& result) {
                     jsonString(value.text);
     }
     member("lookedUp", lookedUp + "}");
+    const DriveForcesResult forces = ComputeDriveForces(result.record);
+    member("forces", jsonForces(forces));
+    member("selfLocking", JudgeSelfLocking(result.record).locking ? "true" : "false");
+    member("wormDeflection", jsonDeflection(result.record, forces));
     out += "  \"list\": " + jsonString(result.list) + "\n}\n";
     return out;
 }

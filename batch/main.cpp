@@ -1,5 +1,6 @@
 #include "CandidateOutput.h"
 #include "DesignOutput.h"
+#include "SheetModule.h"
 #include "design/CandidateTable.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
@@ -11,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -41,6 +44,42 @@ std::string stopText(const DesignStop& stop) {
         }
     }
     return text;
+}
+
+// Whether the command line asks for a calculation sheet, the one output that
+// needs fonts and page layout: only then is the application a GUI one, on the
+// offscreen platform so that no display is needed.
+bool asksForSheet(int argc, char* argv[]) {
+    constexpr std::string_view prefix = "sheet-";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        if (argument.starts_with("--format=")) {
+            if (argument.substr(std::strlen("--format=")).starts_with(prefix)) {
+                return true;
+            }
+        } else if (argument == "--format" && i + 1 < argc &&
+                   std::string_view(argv[i + 1]).starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The form a format name asks for among the sheets.
+std::optional<SheetFormat> sheetFormatNamed(const QString& name) {
+    if (name == u"sheet-html") {
+        return SheetFormat::Html;
+    }
+    if (name == u"sheet-odt") {
+        return SheetFormat::Odt;
+    }
+    if (name == u"sheet-pdf") {
+        return SheetFormat::Pdf;
+    }
+    return std::nullopt;
 }
 
 // The result on standard output: exit 0, or 3 with the reason when it could not be written.
@@ -86,7 +125,18 @@ int printCandidates(const Design& design, OutputFormat format) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    // Only a sheet needs the sheet module and its GUI application.
+    SheetModule sheetModule;
+    std::unique_ptr<QCoreApplication> application;
+    if (asksForSheet(argc, argv)) {
+        QString error;
+        if (!sheetModule.load(&error)) {
+            return unusable(error);
+        }
+        application.reset(sheetModule.makeApplication(argc, argv));
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("wormdrive-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORMDRIVE_VERSION));
 
@@ -101,8 +151,9 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes) or json."),
-        QStringLiteral("text|gbk|json"), QStringLiteral("text"));
+        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, or "
+                       "the calculation sheet as sheet-html, sheet-odt or sheet-pdf."),
+        QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(formatOption);
     const QCommandLineOption candidatesOption(
         QStringLiteral("candidates"),
@@ -125,15 +176,21 @@ int main(int argc, char* argv[]) {
     }
     const QString formatName = parser.value(formatOption);
     OutputFormat format = OutputFormat::Text;
+    std::optional<SheetFormat> sheet;
     if (formatName == u"gbk") {
         format = OutputFormat::Gbk;
     } else if (formatName == u"json") {
         format = OutputFormat::Json;
+    } else if (const auto form = sheetFormatNamed(formatName)) {
+        sheet = form;
     } else if (formatName != u"text") {
-        return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk或json").arg(formatName));
+        return unusable(
+            QStringLiteral(
+                "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt或sheet-pdf")
+                .arg(formatName));
     }
     const bool candidates = parser.isSet(candidatesOption);
-    if (candidates && format == OutputFormat::Gbk) {
+    if (candidates && (format == OutputFormat::Gbk || sheet)) {
         return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
     }
     const QStringList arguments = parser.positionalArguments();
@@ -174,5 +231,6 @@ int main(int argc, char* argv[]) {
     case DesignOutcome::Complete:
         break;
     }
-    return writeOutput(DesignOutput::format(result, format));
+    return writeOutput(sheet ? sheetModule.bytes(result, *sheet)
+                             : DesignOutput::format(result, format));
 }

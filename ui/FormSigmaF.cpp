@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 #include "calc/BendingCheck.h"
 #include "calc/ThermalBalance.h"
+#include "design/DesignResult.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 #include "record/ParameterList.h"
@@ -29,11 +30,25 @@ void showHighlight(QWidget* button) {
     button->setPalette(palette);
 }
 
+// The step 1 choices as the list's step 1 lines name them.
+StepOneChoiceTexts stepOneChoiceTexts(const std::string& list) {
+    const auto lineAfter = [&list](const std::string& label) {
+        const std::size_t start = list.find("·" + label);
+        if (start == std::string::npos) {
+            return std::string();
+        }
+        const std::size_t from = start + std::string("·").size() + label.size();
+        return list.substr(from, list.find("\r\n", from) - from);
+    };
+    return {lineAfter("系统工作条件："), lineAfter("系统载荷性质："), lineAfter("蜗轮材料："),
+            lineAfter("蜗杆材料：")};
+}
+
 } // namespace
 
 FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     : StepWindow(session, 5, parent), ui_(std::make_unique<Ui::FormSigmaF>()),
-      output_(session.interaction) {
+      output_(session.interaction), sheetOutput_(session.interaction) {
     ui_->setupUi(this);
     applyFonts();
     prepareWindow(this);
@@ -59,6 +74,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     connect(ui_->cmdSave, &QPushButton::clicked, this, [this] { output_.save(this, listText()); });
     connect(ui_->cmdPrint, &QPushButton::clicked, this,
             [this] { output_.print(this, listText()); });
+    connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
     connectDesignButtons();
@@ -69,7 +85,8 @@ FormSigmaF::~FormSigmaF() = default;
 // As on every step window, but the small buttons are 9 pt bold.
 void FormSigmaF::applyFonts() {
     applyWindowFonts(this);
-    for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF}) {
+    for (QPushButton* button :
+         {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF, ui_->cmdSheet}) {
         button->setFont(songFont(9, true));
     }
 }
@@ -183,6 +200,18 @@ void FormSigmaF::showParameters() {
     ui_->cmdEnd->setEnabled(true);
     ui_->cmdPrint->setEnabled(true);
     ui_->cmdSave->setEnabled(true);
+    ui_->cmdSheet->setEnabled(true);
     const QString previous = session().navigator.listOf(4);
     setListText(toQt(ComposeListStep5(toUtf8(previous), record(), withThermalBalance)));
+}
+
+// The sheet of the design as this window shows it: the record, the step 1
+// choices as the list names them, and the list itself.
+void FormSigmaF::saveSheet() {
+    DesignResult design;
+    design.outcome = DesignOutcome::Complete;
+    design.record = record();
+    design.list = toUtf8(listText());
+    design.choices = stepOneChoiceTexts(design.list);
+    sheetOutput_.save(this, design);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculationSheetOutput.h"
 #include "ParameterListOutput.h"
 #include "StepWindow.h"
 #include "calc/EfficiencyChecks.h"
@@ -38,8 +39,10 @@ private:
     void acceptTemperatureRise(const QString& text);
     void refuseTemperatureRise();
     void showParameters(); // cmdCan
+    void saveSheet();      // cmdSheet
 
     std::unique_ptr<Ui::FormSigmaF> ui_;
     ParameterListOutput output_;
+    CalculationSheetOutput sheetOutput_;
     std::optional<bool> temperatureAnswer_;
 };

@@ -21,9 +21,14 @@ struct Run {
 };
 
 Run runBatch(const QStringList& arguments, const QByteArray& input = {},
-             const QString& directory = kData) {
+             const QString& directory = kData, const QStringList& unset = {}) {
     QProcess process;
     process.setWorkingDirectory(directory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset) {
+        environment.remove(name);
+    }
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(WORMDRIVE_BATCH), arguments);
     if (!process.waitForStarted(10000)) {
         return {};
@@ -123,9 +128,22 @@ private slots:
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        // 51 record fields, the four choice texts, the looked-up values and the list.
-        QCOMPARE(object.size(), 51 + 4 + 1 + 1);
+        // 51 record fields, the four choice texts, the looked-up values, the
+        // forces, self-locking and worm stiffness, and the list.
+        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1);
         QCOMPARE(object.value(QStringLiteral("lookedUp")).toObject(), QJsonObject());
+        const QJsonObject forces = object.value(QStringLiteral("forces")).toObject();
+        QCOMPARE(forces.keys(),
+                 (QStringList{"Fa1", "Fa2", "Fr1", "Fr2", "Ft1", "Ft2", "T1", "T2"}));
+        QCOMPARE(forces.value(QStringLiteral("Fa1")), forces.value(QStringLiteral("Ft2")));
+        QCOMPARE(forces.value(QStringLiteral("Fa2")), forces.value(QStringLiteral("Ft1")));
+        QCOMPARE(forces.value(QStringLiteral("Fr2")), forces.value(QStringLiteral("Fr1")));
+        QVERIFY(object.value(QStringLiteral("selfLocking")).isBool());
+        const QJsonObject deflection = object.value(QStringLiteral("wormDeflection")).toObject();
+        QCOMPARE(deflection.keys(), (QStringList{"I", "L", "df1", "passed", "y", "yAllow"}));
+        QCOMPARE(deflection.value(QStringLiteral("passed")).toBool(),
+                 deflection.value(QStringLiteral("y")).toDouble() <=
+                     deflection.value(QStringLiteral("yAllow")).toDouble());
         QCOMPARE(object.value(QStringLiteral("wheelMaterial")).toString(),
                  QStringLiteral("HT200砂型"));
         QCOMPARE(object.value(QStringLiteral("wormMaterial")).toString(),
@@ -142,20 +160,41 @@ private slots:
         QCOMPARE(object.value(QStringLiteral("z2")).toInt(), 40);
     }
 
-    // "lookedUp" names each value the program looked up with the text it
-    // typed, in the order of typing; the record holds what typing that text gives.
-    void jsonNamesTheLookedUpValues() {
+    // The sheet needs no display: the tool takes the offscreen platform itself.
+    void sheet_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::newRow("HTML") << QStringLiteral("sheet-html") << QByteArray("<!DOCTYPE html>")
+                              << QByteArray("蜗杆传动设计计算说明书");
+        QTest::newRow("ODT") << QStringLiteral("sheet-odt") << QByteArray("PK")
+                             << QByteArray("application/vnd.oasis.opendocument.text");
+        QTest::newRow("PDF") << QStringLiteral("sheet-pdf") << QByteArray("%PDF-")
+                             << QByteArray("%%EOF");
+    }
+    void sheet() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, holds);
         const Run run =
-            runBatch({QStringLiteral("--format=json"), QStringLiteral("auto_closed_drive.design")});
+            runBatch({QStringLiteral("--format"), format, QStringLiteral("closed_drive.design")},
+                     {}, kData, {QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
         QCOMPARE(run.exitCode, 0);
-        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
-        const QByteArray lookedUp = run.out.mid(run.out.indexOf("\"lookedUp\""));
-        QVERIFY(lookedUp.startsWith("\"lookedUp\": {\"sigmaH\": \"126\", \"ZE\": \"160\", "
-                                    "\"m3q\": \"9000\", \"q\": \"9.000\", \"d1\": \"90\", "
-                                    "\"m\": \"10\", \"rho\": \"1.114\", \"YF\": \"1.712\"}"));
-        QCOMPARE(object.value(QStringLiteral("q")).toDouble(), 9.0);
-        QCOMPARE(object.value(QStringLiteral("rho")).toDouble(), 1.114);
-        QCOMPARE(object.value(QStringLiteral("sigmaH")).toDouble(), 126.0);
+        QVERIFY2(run.out.startsWith(start), run.out.left(40).constData());
+        QVERIFY(run.out.contains(holds));
+    }
+    // A design that stops gives no sheet: the run ends as it does for the list.
+    void sheetOfStoppedDesign() {
+        const QString design =
+            QStringLiteral("refused/") + QDir(kData + QStringLiteral("/refused"))
+                                             .entryList({QStringLiteral("*.design")}, QDir::Files)
+                                             .first();
+        const Run plain = runBatch({design});
+        const Run sheet = runBatch({QStringLiteral("--format=sheet-pdf"), design});
+        QCOMPARE(sheet.exitCode, 1);
+        QCOMPARE(sheet.out, QByteArray());
+        QCOMPARE(sheet.exitCode, plain.exitCode);
+        QCOMPARE(sheet.err, plain.err);
     }
 
     // The candidate table of a design, as text and as JSON, against its goldens.

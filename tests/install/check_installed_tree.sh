@@ -69,12 +69,19 @@ expect_page wormdrive "[DESIGN_FILE]"
 expect_page wormdrive "--version"
 expect_page wormdrive "EXIT STATUS"
 expect_page wormdrive "wormdrive $version"
-expect_page wormdrive-batch "--format <text|gbk|json>"
+expect_page wormdrive-batch "--format <format>"
+expect_page wormdrive-batch "sheet-html, sheet-odt, sheet-pdf"
 expect_page wormdrive-batch "DESIGN FILE"
 expect_page wormdrive-batch "temperatureAccepted"
 expect_page wormdrive-batch "FORMATS"
 expect_page wormdrive-batch "EXIT STATUS"
 expect_page wormdrive-batch "wormdrive-batch $version"
+
+# The installed batch tool finds its sheet module and writes a sheet without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wormdrive-batch" \
+    --format sheet-pdf "$designs/closed_drive.design" >"$prefix/sheet.pdf" ||
+    fail "the installed wormdrive-batch writes no sheet"
+[ "$(head -c 5 "$prefix/sheet.pdf")" = "%PDF-" ] || fail "the installed sheet is not a PDF"
 
 # Both programs answer --help and --version without a display.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }

@@ -190,9 +190,9 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("圆柱蜗杆传动设计计算"));
         QCOMPARE(window->size(), QSize(794, 548));
         const QList<std::pair<const char*, const char*>> buttons{
-            {"cmdPrint", "打印参数"}, {"cmdSave", "保存参数"}, {"cmdCan", "显示参数"},
-            {"cmdEnd", "结束"},       {"cmdcha", "插入法"},    {"cmdσFX", "计算[σF]"},
-            {"cmdΔt", "计算Δt"}};
+            {"cmdPrint", "打印参数"}, {"cmdSave", "保存参数"},   {"cmdCan", "显示参数"},
+            {"cmdEnd", "结束"},       {"cmdcha", "插入法"},      {"cmdσFX", "计算[σF]"},
+            {"cmdΔt", "计算Δt"},      {"cmdSheet", "计算说明书"}};
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(button(name)->text(), QString::fromUtf8(caption));
         }
@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("frame") << "Frame2" << 9.0 << true;
         QTest::newRow("small button") << "cmdcha" << 9.0 << true;
         QTest::newRow("small button 2") << "cmdPrint" << 9.0 << true;
+        QTest::newRow("sheet button") << "cmdSheet" << 9.0 << true;
         QTest::newRow("button") << "cmdσFX" << 10.5 << true;
         QTest::newRow("finishing button") << "cmdEnd" << 10.5 << true;
         QTest::newRow("list") << "Textbiao5" << 10.5 << true;
@@ -224,14 +225,15 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
             } while (control->focusPolicy() != Qt::StrongFocus);
         }
         QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
-                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSaveDesign"}));
+                                     "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSaveDesign",
+                                     "cmdSheet"}));
     }
 
     void arrivalFromStepFour() {
@@ -560,6 +562,29 @@ private slots:
         QCOMPARE(interaction.calls.size(), 3); // the two verdicts, then the save dialog
         QCOMPARE(interaction.calls.last().request.initialName,
                  QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt"));
+    }
+
+    // "计算说明书" is enabled with "保存参数" and "打印参数" and stays so; the
+    // sheet it saves takes its form from the name's extension.
+    void sheetButtonFollowsSaveAndPrint() {
+        arrive(Drive::Closed);
+        QVERIFY(!button("cmdSheet")->isEnabled());
+        QVERIFY(!button("cmdSheet")->toolTip().isEmpty());
+        acceptRise();
+        QVERIFY(!button("cmdSheet")->isEnabled());
+        click("cmdCan");
+        QVERIFY(button("cmdSheet")->isEnabled());
+        retype(entry("Texth"), QStringLiteral("16"));
+        QCOMPARE(finishingButtons(), QList<bool>({false, false, true, true}));
+        QVERIFY(button("cmdSheet")->isEnabled());
+
+        const QString path = dir.filePath(QStringLiteral("closed drive.pdf"));
+        interaction.expectSave(path);
+        click("cmdSheet");
+        QVERIFY(readFile(path).startsWith("%PDF-"));
+        QCOMPARE(
+            interaction.calls.last().request.filters,
+            QStringList({"计算说明书 (*.html)", "OpenDocument 文本 (*.odt)", "PDF 文件 (*.pdf)"}));
     }
 
     // A disk that fills up while the list is saved: the list saved before stays

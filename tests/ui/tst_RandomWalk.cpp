@@ -243,6 +243,7 @@ private:
     int deepest = 0;
     QHash<QString, int> lookUpPresses; // each "查表" button by name
     int actionsInRun = 0;
+    QString savedSheet;                   // set by an action that saved the calculation sheet
     QString savedFile;                    // set by an action that saved the list
     QString savedDesign;                  // set by an action that saved the design
     QRandomGenerator designRandom{kSeed}; // the design buttons' own
@@ -360,9 +361,10 @@ private:
             ++lookUpPresses[button->objectName()];
         }
         interaction->lastSaved.clear();
+        const bool sheet = button->objectName() == QLatin1String("cmdSheet");
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
-            savedFile = interaction->lastSaved;
+            (sheet ? savedSheet : savedFile) = interaction->lastSaved;
         }
         return done;
     }
@@ -443,6 +445,14 @@ private:
 
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
+        if (!savedSheet.isEmpty()) {
+            // A name without .odt or .pdf gets the HTML form.
+            QFile file(savedSheet);
+            if (!file.open(QIODevice::ReadOnly) ||
+                !file.readAll().startsWith("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) {
+                return QStringLiteral("the saved file is not the calculation sheet");
+            }
+        }
         // A saved design holds the windows as they stand and reads back.
         if (!savedDesign.isEmpty()) {
             QFile file(savedDesign);
@@ -539,6 +549,7 @@ private slots:
             }
             ++actionsInRun;
             savedFile.clear();
+            savedSheet.clear();
             const QString done = oneAction();
             settle();
             if (done.startsWith(QLatin1String("click CandidateDialog.cmdChoose"))) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "record/DesignRecord.h"
+
+#include <string>
+
+// Whether the drive locks itself: the lead angle γ not above the equivalent
+// friction angle ρ′ (both in degrees, as stored), with the sentence that says so.
+struct SelfLocking {
+    bool locking = false;
+    std::string sentence;
+};
+
+SelfLocking JudgeSelfLocking(const DesignRecord& record);

@@ -1,0 +1,33 @@
+#include "WormDeflection.h"
+
+#include "calc/Angles.h"
+#include "calc/Storable.h"
+#include "record/NumberText.h"
+
+#include <cmath>
+
+WormDeflectionResult CheckWormDeflection(const DesignRecord& r, const DriveForces& f) {
+    WormDeflection w;
+    w.df1 = r.d1 - 2.4 * r.m;
+    if (!(w.df1 > 0)) {
+        return {Message{MessageStyle::Exclamation,
+                        "蜗杆齿根圆直径df1=" + numberText(static_cast<float>(w.df1)) +
+                            "mm不大于0，无法校核蜗杆刚度！"},
+                {}};
+    }
+    w.L = 0.9 * r.d2;
+    w.I = kPi * std::pow(w.df1, 4) / 64;
+    const double load = std::hypot(f.Ft1, f.Fr1);
+    w.y = load * std::pow(w.L, 3) / (48 * kSteelModulus * w.I);
+    w.yAllow = r.d1 / 1000.0;
+    if (!storable(w.I) || !storable(w.y)) {
+        return {outOfRange("蜗杆挠度y"), {}};
+    }
+    w.passed = w.y <= w.yAllow;
+    const std::string values = "蜗杆最大挠度y=" + numberText(static_cast<float>(w.y)) + "mm";
+    const std::string allowed = "许用挠度[y]=" + numberText(static_cast<float>(w.yAllow)) + "mm";
+    w.verdict = w.passed
+                    ? values + "≤" + allowed + "，蜗杆刚度足够。"
+                    : values + "＞" + allowed + "，蜗杆刚度不足！请加大蜗杆直径或减小支承跨距。";
+    return {std::nullopt, w};
+}

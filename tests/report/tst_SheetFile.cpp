@@ -1,0 +1,194 @@
+// The calculation sheet of the closed-drive design in its three forms, read
+// back the way a reader meets them: the HTML in a real browser, the PDF
+// through pdftotext, the ODT's content.xml out of its archive.
+
+#include "design/CalculationSheet.h"
+#include "design/Design.h"
+#include "design/DesignRun.h"
+#include "report/SheetFile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A tool's standard output; empty when it cannot run or fails.
+QByteArray output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(90000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QString withoutBlanks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class TestSheetFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    DesignResult design;
+    CalculationSheet sheet;
+    // What the sheet must show: every value line of the list by its label and
+    // its value text, and every force with its text.
+    QStringList expected;
+
+    // Every expected text is in `text`, blanks and line breaks aside.
+    void verifyHoldsEverything(const QString& text, const char* form) {
+        const QString flat = withoutBlanks(text);
+        for (const QString& needle : expected) {
+            QVERIFY2(
+                flat.contains(withoutBlanks(needle)),
+                qPrintable(QStringLiteral("%1 lacks %2").arg(QString::fromLatin1(form), needle)));
+        }
+    }
+
+    QStringList browser(const QString& path, const QStringList& task) {
+        return QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                           QStringLiteral("--user-data-dir=") +
+                               dir.filePath(QStringLiteral("profile"))} +
+               task + QStringList{QUrl::fromLocalFile(path).toString()};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        const QByteArray bytes =
+            readFile(QStringLiteral(WORMDRIVE_TEST_DATA "/batch/closed_drive.design"));
+        std::string error;
+        const auto parsed = Design::parse(bytes.toStdString(), "closed_drive.design", &error);
+        QVERIFY2(parsed, error.c_str());
+        design = runDesign(*parsed);
+        QCOMPARE(design.outcome, DesignOutcome::Complete);
+        sheet = ComposeCalculationSheet(design, "2026年12月13日");
+
+        const QStringList lines =
+            QString::fromStdString(design.list).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const qsizetype split = line.indexOf(QRegularExpression(QStringLiteral("[=：]")));
+            if (line.startsWith(u'·') && split > 0) {
+                expected << line.mid(1, split - 1) << line.mid(split + 1);
+            }
+        }
+        QCOMPARE(expected.size(), 2 * 46); // the list's 46 value lines
+        expected << QStringLiteral("T1=36475.7N·mm") << QStringLiteral("T2=623734.4N·mm")
+                 << QStringLiteral("Ft1=911.8923N") << QStringLiteral("Fa1=3898.34N")
+                 << QStringLiteral("Fr1=1418.88N") << QStringLiteral("Ft2=3898.34N")
+                 << QStringLiteral("Fa2=911.8923N") << QStringLiteral("Fr2=1418.88N")
+                 << QStringLiteral("蜗杆传动设计计算说明书") << QStringLiteral("计算与说明")
+                 << QStringLiteral("2026年12月13日")
+                 << QStringLiteral("图1 啮合效率η1与导程角γ的关系（ρ′=1.176°）")
+                 << QStringLiteral("ZE = 160")
+                 << QStringLiteral(
+                        "蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。");
+    }
+
+    void htmlInABrowser() {
+        const QString path = dir.filePath(QStringLiteral("sheet.html"));
+        const QByteArray html = sheetBytes(sheet, SheetForm::Html);
+        QVERIFY(writeFile(path, html));
+        // Self-contained: nothing is loaded from elsewhere.
+        QVERIFY(!html.contains("<link") && !html.contains("<script") && !html.contains("<img") &&
+                !html.contains("url("));
+        QCOMPARE(html.count("<svg"), 2);
+        QVERIFY(html.contains("@page { size: A4"));
+
+        const QByteArray dom =
+            output(QStringLiteral("chromium"), browser(path, {QStringLiteral("--dump-dom")}));
+        QVERIFY(!dom.isEmpty());
+        verifyHoldsEverything(QTextDocumentFragment::fromHtml(QString::fromUtf8(dom)).toPlainText(),
+                              "the browser's DOM");
+
+        const QString shot = dir.filePath(QStringLiteral("sheet.png"));
+        output(QStringLiteral("chromium"),
+               browser(path, {QStringLiteral("--screenshot=") + shot,
+                              QStringLiteral("--window-size=900,1400")}));
+        const QImage image(shot);
+        QVERIFY2(!image.isNull(), "the browser took no screenshot");
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                dark += qGray(image.pixel(x, y)) < 128;
+            }
+        }
+        // Text and table rules: far more than nothing, far less than everything.
+        const int samples = (image.width() / 2) * (image.height() / 2);
+        QVERIFY2(dark > samples / 200 && dark < samples / 2, qPrintable(QString::number(dark)));
+    }
+
+    void pdfReadBack() {
+        const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+        const QByteArray pdf = sheetBytes(sheet, SheetForm::Pdf);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(writeFile(path, pdf));
+        const QString info = QString::fromUtf8(output(QStringLiteral("pdfinfo"), {path}));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        QCOMPARE(info.contains(QStringLiteral("Title:           蜗杆传动设计计算说明书")), true);
+        // Every face embedded, the Song face among them.
+        const QStringList fonts = QString::fromUtf8(output(QStringLiteral("pdffonts"), {path}))
+                                      .split(u'\n', Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY(!fonts.isEmpty());
+        bool song = false;
+        for (const QString& font : fonts) {
+            QVERIFY2(font.contains(QRegularExpression(QStringLiteral("\\byes\\s+\\w+\\s+yes\\b"))),
+                     qPrintable(font));
+            song = song || font.contains(QStringLiteral("Ming")) ||
+                   font.contains(QStringLiteral("SimSun")) || font.contains(QStringLiteral("Song"));
+        }
+        QVERIFY2(song, qPrintable(fonts.join(u'\n')));
+        verifyHoldsEverything(
+            QString::fromUtf8(output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})),
+            "the PDF's text");
+    }
+
+    void odtContent() {
+        const QString path = dir.filePath(QStringLiteral("sheet.odt"));
+        QVERIFY(writeFile(path, sheetBytes(sheet, SheetForm::Odt)));
+        QCOMPARE(output(QStringLiteral("unzip"),
+                        {QStringLiteral("-p"), path, QStringLiteral("mimetype")}),
+                 QByteArray("application/vnd.oasis.opendocument.text"));
+        const QByteArray content = output(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("content.xml")});
+        QVERIFY(content.contains("office:document-content"));
+        // The text without its markup, entities resolved.
+        QString text = QString::fromUtf8(content);
+        text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QString());
+        verifyHoldsEverything(QTextDocumentFragment::fromHtml(text).toPlainText(), "content.xml");
+        // The two plots are PNG pictures of the archive, listed in its manifest.
+        const QString listing =
+            QString::fromUtf8(output(QStringLiteral("unzip"), {QStringLiteral("-l"), path}));
+        QCOMPARE(listing.count(QStringLiteral("Pictures/")), 2);
+        const QByteArray manifest =
+            output(QStringLiteral("unzip"),
+                   {QStringLiteral("-p"), path, QStringLiteral("META-INF/manifest.xml")});
+        QCOMPARE(manifest.count("manifest:media-type=\"image/png\""), 2);
+    }
+};
+
+QTEST_MAIN(TestSheetFile)
+#include "tst_SheetFile.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class Interaction;
+class QWidget;
+struct DesignResult;
+
+// Saving the calculation sheet of the finished design through the save
+// dialog, as HTML, ODT or PDF by the name's extension. Keeps the name chosen
+// last for the next save of the run.
+class CalculationSheetOutput {
+public:
+    explicit CalculationSheetOutput(Interaction& interaction);
+
+    // Asks for a file and writes the sheet there whole. Cancel does nothing; a
+    // file that cannot be written is named in a critical message and any file
+    // already there stays as it was.
+    void save(QWidget* parent, const DesignResult& design);
+
+    // The name the save dialog offers next.
+    QString offeredFileName() const { return fileName_; }
+
+private:
+    Interaction& interaction_;
+    QString fileName_;
+};
