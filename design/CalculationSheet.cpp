@@ -2,6 +2,7 @@
 
 #include "DriveForces.h"
 #include "SelfLocking.h"
+#include "TableLookUps.h"
 #include "WormDeflection.h"
 #include "calc/Angles.h"
 #include "calc/BendingCheck.h"
@@ -46,28 +47,6 @@ int wormIndex(const std::string& material) {
         }
     }
     return 0;
-}
-
-// The column of the ρ′ table for the wheel group and the worm hardness (the
-// two hardened steels reach 45HRC, the quenched and tempered one does not).
-struct FrictionColumn {
-    std::optional<FrictionAngleColumn> column;
-    std::string name;
-};
-FrictionColumn frictionColumn(int wheel, int worm) {
-    const bool hard = worm == 1 || worm == 2;
-    const std::string hardness = hard ? "蜗杆齿面硬度≥45HRC" : "蜗杆齿面硬度<45HRC";
-    switch (wheelGroup(wheel)) {
-    case WheelGroup::TinBronze:
-        return {hard ? kTinBronzeHard : kTinBronzeSoft, "锡青铜，" + hardness};
-    case WheelGroup::AluminiumIronBronze:
-        return {hard ? std::optional(kTinFreeBronzeHard) : std::nullopt, "无锡青铜，" + hardness};
-    case WheelGroup::GreyCastIron:
-        return {hard ? kGreyCastIronHard : kGreyCastIronSoft, "灰铸铁，" + hardness};
-    case WheelGroup::None:
-        break;
-    }
-    return {};
 }
 
 std::string elasticColumnName(int wheel) {
@@ -433,7 +412,7 @@ SheetPlot SheetComposer::efficiencyPlot() const {
 }
 
 std::optional<SheetPlot> SheetComposer::frictionPlot() const {
-    const FrictionColumn column = frictionColumn(wheel_, worm_);
+    const FrictionColumn column = FrictionAngleColumnOf(wheel_, worm_);
     if (!column.column) {
         return std::nullopt;
     }
