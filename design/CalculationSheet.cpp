@@ -177,7 +177,8 @@ SheetSection SheetComposer::threadsAndLoad() const {
 SheetSection SheetComposer::contactSizing() const {
     SheetSection s{"三、按齿面接触疲劳强度设计", {}, {}};
     std::string wormRow = "设计者查蜗杆基本参数表选取";
-    if (lookedUp("m")) {
+    // The row's sentence holds while all four entries keep the row's texts.
+    if (lookedUp("m3q") && lookedUp("q") && lookedUp("d1") && lookedUp("m")) {
         wormRow = "m=" + text(r_.m) + "mm、q=" + text(r_.q) + "、d1=" + text(r_.d1) +
                   "mm 查蜗杆基本参数表（Z1=" + text(r_.z1) + "，m³q=" + lookedUpText("m3q") + "≥" +
                   text(r_.m3qMin) + "mm³）";
