@@ -2,6 +2,7 @@
 
 #include "DriveForces.h"
 #include "SelfLocking.h"
+#include "TableLookUps.h"
 #include "WormDeflection.h"
 #include "calc/Angles.h"
 #include "calc/BendingCheck.h"
@@ -46,28 +47,6 @@ int wormIndex(const std::string& material) {
         }
     }
     return 0;
-}
-
-// The column of the ρ′ table for the wheel group and the worm hardness (the
-// two hardened steels reach 45HRC, the quenched and tempered one does not).
-struct FrictionColumn {
-    std::optional<FrictionAngleColumn> column;
-    std::string name;
-};
-FrictionColumn frictionColumn(int wheel, int worm) {
-    const bool hard = worm == 1 || worm == 2;
-    const std::string hardness = hard ? "蜗杆齿面硬度≥45HRC" : "蜗杆齿面硬度<45HRC";
-    switch (wheelGroup(wheel)) {
-    case WheelGroup::TinBronze:
-        return {hard ? kTinBronzeHard : kTinBronzeSoft, "锡青铜，" + hardness};
-    case WheelGroup::AluminiumIronBronze:
-        return {hard ? std::optional(kTinFreeBronzeHard) : std::nullopt, "无锡青铜，" + hardness};
-    case WheelGroup::GreyCastIron:
-        return {hard ? kGreyCastIronHard : kGreyCastIronSoft, "灰铸铁，" + hardness};
-    case WheelGroup::None:
-        break;
-    }
-    return {};
 }
 
 std::string elasticColumnName(int wheel) {
@@ -198,7 +177,8 @@ SheetSection SheetComposer::threadsAndLoad() const {
 SheetSection SheetComposer::contactSizing() const {
     SheetSection s{"三、按齿面接触疲劳强度设计", {}, {}};
     std::string wormRow = "设计者查蜗杆基本参数表选取";
-    if (lookedUp("m")) {
+    // The row's sentence holds while all four entries keep the row's texts.
+    if (lookedUp("m3q") && lookedUp("q") && lookedUp("d1") && lookedUp("m")) {
         wormRow = "m=" + text(r_.m) + "mm、q=" + text(r_.q) + "、d1=" + text(r_.d1) +
                   "mm 查蜗杆基本参数表（Z1=" + text(r_.z1) + "，m³q=" + lookedUpText("m3q") + "≥" +
                   text(r_.m3qMin) + "mm³）";
@@ -433,7 +413,7 @@ SheetPlot SheetComposer::efficiencyPlot() const {
 }
 
 std::optional<SheetPlot> SheetComposer::frictionPlot() const {
-    const FrictionColumn column = frictionColumn(wheel_, worm_);
+    const FrictionColumn column = FrictionAngleColumnOf(wheel_, worm_);
     if (!column.column) {
         return std::nullopt;
     }

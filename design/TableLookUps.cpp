@@ -61,21 +61,23 @@ int wholeNumber(std::string_view text) {
     return value;
 }
 
-std::optional<FrictionAngleColumn> frictionAngleColumn(WheelGroup group, bool hardWorm) {
-    switch (group) {
+} // namespace
+
+FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialIndex) {
+    const bool hard = wormMaterialIndex == 1 || wormMaterialIndex == 2;
+    const std::string hardness = hard ? "蜗杆齿面硬度≥45HRC" : "蜗杆齿面硬度<45HRC";
+    switch (wheelGroup(wheelMaterialIndex)) {
     case WheelGroup::TinBronze:
-        return hardWorm ? kTinBronzeHard : kTinBronzeSoft;
+        return {hard ? kTinBronzeHard : kTinBronzeSoft, "锡青铜，" + hardness};
     case WheelGroup::AluminiumIronBronze:
-        return hardWorm ? std::optional(kTinFreeBronzeHard) : std::nullopt;
+        return {hard ? std::optional(kTinFreeBronzeHard) : std::nullopt, "无锡青铜，" + hardness};
     case WheelGroup::GreyCastIron:
-        return hardWorm ? kGreyCastIronHard : kGreyCastIronSoft;
+        return {hard ? kGreyCastIronHard : kGreyCastIronSoft, "灰铸铁，" + hardness};
     case WheelGroup::None:
         break;
     }
-    return std::nullopt;
+    return {};
 }
-
-} // namespace
 
 LookUp LookUpElasticCoefficient(int wheelMaterialIndex) {
     const auto& steelWorm = kElasticCoefficients[0].values;
@@ -165,8 +167,7 @@ LookUp LookUpFrictionAngle(const DesignRecord& r, int wheelMaterialIndex, int wo
     if (wormMaterialIndex < 1 || wormMaterialIndex > static_cast<int>(kWormMaterials.size())) {
         return refusedLookUp("未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。");
     }
-    const bool hardWorm = wormMaterialIndex <= 2;
-    const auto column = frictionAngleColumn(group, hardWorm);
+    const auto column = FrictionAngleColumnOf(wheelMaterialIndex, wormMaterialIndex).column;
     if (!column) {
         return refusedLookUp("当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，"
                              "请自行选取ρ′。");

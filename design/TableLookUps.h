@@ -57,6 +57,17 @@ struct WormRowLookUp {
 };
 WormRowLookUp LookUpWormRow(const DesignRecord& record);
 
+// The column of the ρ′ table for the group of the wheel material and the worm
+// hardness (worm materials 1 and 2 reach 45HRC, 3 does not), and its name as
+// the sheet prints it ("锡青铜，蜗杆齿面硬度≥45HRC"). No column where the table
+// has none for the pair (aluminium-iron bronze against a soft worm) or no
+// wheel material is chosen; the name is empty only for the latter.
+struct FrictionColumn {
+    std::optional<FrictionAngleColumn> column;
+    std::string name;
+};
+FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialIndex);
+
 // ρ′ for the stored vs in the column of the wheel group and the worm hardness
 // (worm materials 1 and 2 at least 45HRC, 3 below), interpolated between the
 // row with the largest vs not above the stored vs and the next row (at the

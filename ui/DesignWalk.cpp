@@ -60,17 +60,21 @@ bool DesignWalk::type(std::string_view key) {
         return typeText(key, value->text);
     }
     const auto text = lookedUp(key);
-    return text && typeText(key, *text);
+    return text && typeText(key, *text, true);
 }
 
-bool DesignWalk::typeText(std::string_view key, const std::string& text) {
+bool DesignWalk::typeText(std::string_view key, const std::string& text, bool lookedUp) {
     auto* entry = qobject_cast<QLineEdit*>(control(key));
     // A closed entry takes no keys: the engineer could not go on either.
     if (!entry || !entry->isEnabled()) {
         return false;
     }
     lastEntry_ = entry;
-    entry->setText(QString::fromStdString(text));
+    if (lookedUp) {
+        shell_.lookedUp().type(entry, std::string(key), QString::fromStdString(text));
+    } else {
+        entry->setText(QString::fromStdString(text));
+    }
     return !seam_.stopped();
 }
 
@@ -108,8 +112,8 @@ bool DesignWalk::typeWormRow() {
         seam_.message(shell_.window(3), *found.refusal);
         return false;
     }
-    return typeText("m3q", found.row.m3qText) && typeText("q", found.row.qText) &&
-           typeText("d1", found.row.d1Text) && typeText("m", found.row.mText);
+    return typeText("m3q", found.row.m3qText, true) && typeText("q", found.row.qText, true) &&
+           typeText("d1", found.row.d1Text, true) && typeText("m", found.row.mText, true);
 }
 
 bool DesignWalk::typeIfGiven(std::string_view key) {

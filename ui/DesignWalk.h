@@ -39,8 +39,9 @@ private:
 
     // Types the text the file gives `key` into its entry; false when the walk stops there.
     bool type(std::string_view key);
-    // Types `text` into the entry of `key`.
-    bool typeText(std::string_view key, const std::string& text);
+    // Types `text` into the entry of `key`; a text from a table look-up is
+    // noted as looked up while the entry keeps it.
+    bool typeText(std::string_view key, const std::string& text, bool lookedUp = false);
     // The text of an entry the file leaves to the table look-up ("auto"), as
     // the look-up gives it; nullopt (its refusal shown) when the table has none.
     std::optional<std::string> lookedUp(std::string_view key);

@@ -61,7 +61,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     installNumericKeyFilter(ui_->TextYF);
     installNumericKeyFilter(ui_->Texth);
     ui_->TextYF->setFocus();
-    new LookUpButton(ui_->cmdChaBiaoYF, ui_->TextYF, session.interaction,
+    new LookUpButton(ui_->cmdChaBiaoYF, ui_->TextYF, session.interaction, session.lookedUp, "YF",
                      [this] { return LookUpFormFactor(record()); });
 
     connect(ui_->TextYF, &QLineEdit::textChanged, this, &FormSigmaF::toothFormFactorChanged);
@@ -206,12 +206,14 @@ void FormSigmaF::showParameters() {
 }
 
 // The sheet of the design as this window shows it: the record, the step 1
-// choices as the list names them, and the list itself.
+// choices as the list names them, the list itself and the entries that hold
+// looked-up texts.
 void FormSigmaF::saveSheet() {
     DesignResult design;
     design.outcome = DesignOutcome::Complete;
     design.record = record();
     design.list = toUtf8(listText());
     design.choices = stepOneChoiceTexts(design.list);
+    design.lookedUp = session().lookedUp.entries();
     sheetOutput_.save(this, design);
 }

@@ -52,10 +52,10 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     ui_->VSpic->setTracking(true);
 
     focus_ = new FocusWatcher(this, session.interaction);
-    new LookUpButton(ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, [this] {
-        return LookUpAllowableContactStress(record(), wheelMaterialIndex());
-    });
-    new LookUpButton(ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction,
+    new LookUpButton(
+        ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, session.lookedUp, "sigmaH",
+        [this] { return LookUpAllowableContactStress(record(), wheelMaterialIndex()); });
+    new LookUpButton(ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction, session.lookedUp, "ZE",
                      [this] { return LookUpElasticCoefficient(wheelMaterialIndex()); });
     connect(ui_->TextσH, &QLineEdit::textChanged, this, &Formm3q::sigmaHChanged);
     focus_->whenEntered(ui_->TextZE, [this] { checkSigmaH(); });

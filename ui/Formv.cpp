@@ -30,10 +30,12 @@ Formv::Formv(Session& session, QWidget* parent)
     ui_->cmdcha->setEnabled(false);
     ui_->cmdη->setEnabled(false);
 
-    new LookUpButton(ui_->cmdChaBiaoρ1, ui_->Textρ1, session.interaction, [this] {
-        const StepOneChoices choices = this->session().navigator.stepOneChoices();
-        return LookUpFrictionAngle(record(), choices.wheelMaterialIndex, choices.wormMaterialIndex);
-    });
+    new LookUpButton(ui_->cmdChaBiaoρ1, ui_->Textρ1, session.interaction, session.lookedUp, "rho",
+                     [this] {
+                         const StepOneChoices choices = this->session().navigator.stepOneChoices();
+                         return LookUpFrictionAngle(record(), choices.wheelMaterialIndex,
+                                                    choices.wormMaterialIndex);
+                     });
 
     connect(ui_->cmdJKv, &QPushButton::clicked, this, &Formv::verifyDynamicFactor);
     connect(ui_->cmdJCai, &QPushButton::clicked, this, &Formv::verifyWheelMaterial);

@@ -1,6 +1,7 @@
 #include "LookUpButton.h"
 
 #include "Interaction.h"
+#include "LookedUpEntries.h"
 #include "Text.h"
 
 #include <QEvent>
@@ -9,9 +10,10 @@
 #include <QTimer>
 
 LookUpButton::LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& interaction,
+                           LookedUpEntries& lookedUp, std::string key,
                            std::function<LookUp()> lookUp)
     : QObject(button), button_(button), entry_(entry), interaction_(interaction),
-      lookUp_(std::move(lookUp)) {
+      lookedUp_(lookedUp), key_(std::move(key)), lookUp_(std::move(lookUp)) {
     button_->setEnabled(entry->isEnabled());
     QWidget::setTabOrder(entry, button_);
     entry->installEventFilter(this);
@@ -47,6 +49,6 @@ void LookUpButton::press() {
 
 void LookUpButton::type(const QString& text) {
     if (entry_ && entry_->isEnabled() && entry_->window()->isVisible()) {
-        entry_->setText(text);
+        lookedUp_.type(entry_, key_, text);
     }
 }

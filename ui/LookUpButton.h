@@ -6,8 +6,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 
 class Interaction;
+class LookedUpEntries;
 class QLineEdit;
 class QPushButton;
 
@@ -17,11 +19,12 @@ class QPushButton;
 // and leaves the entry as it was; otherwise the engineer's way is taken: the
 // focus goes into the entry (so the window's rules for entering it run) and,
 // if the entry is still open then, the looked-up text replaces its text, so
-// the window reacts as to typing.
+// the window reacts as to typing. The typed text is noted in `lookedUp` under
+// `key` (the design key of the entry) while the entry keeps it.
 class LookUpButton : public QObject {
 public:
     LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& interaction,
-                 std::function<LookUp()> lookUp);
+                 LookedUpEntries& lookedUp, std::string key, std::function<LookUp()> lookUp);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,5 +36,7 @@ private:
     QPushButton* button_;
     QPointer<QLineEdit> entry_;
     Interaction& interaction_;
+    LookedUpEntries& lookedUp_;
+    std::string key_;
     std::function<LookUp()> lookUp_;
 };

@@ -21,7 +21,7 @@
 #include <vector>
 
 Shell::Shell(Interaction& interaction, QObject* parent)
-    : QObject(parent), seam_(interaction), session_{record_, seam_, *this},
+    : QObject(parent), seam_(interaction), session_{record_, seam_, *this, lookedUp_},
       quit_([] { QCoreApplication::quit(); }), designs_(*this, seam_) {}
 
 // Out of line: the window classes are complete here.

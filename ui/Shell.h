@@ -47,6 +47,7 @@ public:
 
     DesignRecord& record() { return record_; }
     DesignKeeper& designs() { return designs_; }
+    LookedUpEntries& lookedUp() { return lookedUp_; }
 
     // Opens the design file `path` as "打开设计" does, without asking first.
     bool openDesignFile(const QString& path);
@@ -70,6 +71,7 @@ private:
 
     DesignRecord record_;
     WalkingInteraction seam_;
+    LookedUpEntries lookedUp_;
     Session session_;
     std::function<void()> quit_;
 

@@ -58,6 +58,7 @@ private slots:
     void everyListValueHasItsLine();
     void sources_data();
     void sources();
+    void retypedValuesAreTheEngineersChoice();
     void verdictsOfTheChecks();
     void forces();
     void openDriveHasNoThermalBalance();
@@ -145,6 +146,22 @@ void tst_CalculationSheet::sources() {
     const SheetLine* line = findLine(sheet, label.toStdString());
     QVERIFY(line);
     QCOMPARE(qs(line->source), source);
+}
+
+// The windows drop a value from the looked-up ones when its entry is
+// retyped: the worm row is the table's only while all four entries keep it.
+void tst_CalculationSheet::retypedValuesAreTheEngineersChoice() {
+    DesignResult result = run("auto_closed_drive.design");
+    QCOMPARE(result.lookedUp.size(), std::size_t{8});
+    std::erase_if(result.lookedUp, [](const LookedUp& l) { return l.key == "q" || l.key == "YF"; });
+    const CalculationSheet sheet = ComposeCalculationSheet(result, "2026年12月13日");
+    for (const char* label : {"蜗杆直径系数q", "蜗杆分度圆直径d1", "蜗杆模数m"}) {
+        QVERIFY(findLine(sheet, label));
+        QCOMPARE(qs(findLine(sheet, label)->source), QStringLiteral("设计者查蜗杆基本参数表选取"));
+    }
+    QCOMPARE(qs(findLine(sheet, "蜗轮齿形系数YF")->source), QStringLiteral("设计者选取"));
+    QCOMPARE(qs(findLine(sheet, "弹性系数ZE")->source),
+             QStringLiteral("ZE=160 查弹性系数表（钢—锡青铜）"));
 }
 
 void tst_CalculationSheet::verdictsOfTheChecks() {

@@ -47,6 +47,8 @@ private slots:
     void wormRow();
     void qualifyingWormRows_data();
     void qualifyingWormRows();
+    void frictionAngleColumn_data();
+    void frictionAngleColumn();
     void frictionAngle_data();
     void frictionAngle();
     void formFactor_data();
@@ -170,6 +172,37 @@ void tst_TableLookUps::qualifyingWormRows() {
         previous = row.index;
     }
     QCOMPARE(rows.join(u' '), expected);
+}
+
+// The column of the ρ′ table: the one the look-up reads and the sheet plots.
+void tst_TableLookUps::frictionAngleColumn_data() {
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<int>("worm");
+    QTest::addColumn<int>("column"); // -1: none
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tin bronze, hard worm")
+        << 1 << 2 << int(kTinBronzeHard) << "锡青铜，蜗杆齿面硬度≥45HRC";
+    QTest::newRow("tin bronze, soft worm")
+        << 5 << 3 << int(kTinBronzeSoft) << "锡青铜，蜗杆齿面硬度<45HRC";
+    QTest::newRow("aluminium-iron bronze, hard worm")
+        << 6 << 1 << int(kTinFreeBronzeHard) << "无锡青铜，蜗杆齿面硬度≥45HRC";
+    QTest::newRow("aluminium-iron bronze, soft worm: no column")
+        << 8 << 3 << -1 << "无锡青铜，蜗杆齿面硬度<45HRC";
+    QTest::newRow("grey cast iron, hard worm")
+        << 9 << 1 << int(kGreyCastIronHard) << "灰铸铁，蜗杆齿面硬度≥45HRC";
+    QTest::newRow("grey cast iron, soft worm")
+        << 10 << 3 << int(kGreyCastIronSoft) << "灰铸铁，蜗杆齿面硬度<45HRC";
+    QTest::newRow("no wheel material") << 0 << 1 << -1 << "";
+}
+
+void tst_TableLookUps::frictionAngleColumn() {
+    QFETCH(int, wheel);
+    QFETCH(int, worm);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    const FrictionColumn found = FrictionAngleColumnOf(wheel, worm);
+    QCOMPARE(found.column ? int(*found.column) : -1, column);
+    QCOMPARE(QString::fromStdString(found.name), name);
 }
 
 void tst_TableLookUps::frictionAngle_data() {

@@ -22,7 +22,7 @@ protected:
     void openDialog() {
         interaction.reset();
         navigator = {};
-        session = std::make_unique<Session>(Session{record, interaction, navigator});
+        session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
         dialog = std::make_unique<Dialog>(*session);
         dialog->show();
     }
@@ -40,6 +40,7 @@ protected:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
+    LookedUpEntries lookedUp;
     std::unique_ptr<Session> session;
     std::unique_ptr<Dialog> dialog;
 };

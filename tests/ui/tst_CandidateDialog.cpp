@@ -94,6 +94,7 @@ private:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
+    LookedUpEntries lookedUp;
     std::unique_ptr<Session> session;
     std::unique_ptr<Formm3q> window;
     QTableView* view = nullptr;
@@ -114,7 +115,7 @@ void TestCandidateDialog::init() {
     navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
     navigator.choices.workingCondition = point->workingCondition;
     navigator.choices.wormMaterialIndex = point->wormMaterialIndex;
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
+    session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
     window = std::make_unique<Formm3q>(*session);
     window->show();
     window->activateWindow();

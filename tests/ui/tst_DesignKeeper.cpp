@@ -240,6 +240,47 @@ private slots:
         }
     }
 
+    // The values typed from the tables name their tables in the sheet, as the
+    // batch tool's sheet of the same design does; one the engineer retypes is
+    // the engineer's choice, until it is looked up again.
+    void sheetNamesTheTablesOfTheValuesLookedUp() {
+        QVERIFY(shell->openDesignFile(batchData("auto_closed_drive.design")));
+        QCOMPARE(shownStep(), 5);
+        const auto sheet = [this](const QString& name) {
+            const QString path = dir.filePath(name);
+            interaction.expectSave(path);
+            button(5, "cmdSheet")->click();
+            return readFile(path);
+        };
+        QProcess batch;
+        batch.start(QStringLiteral(WORMDRIVE_BATCH),
+                    {QStringLiteral("--format"), QStringLiteral("sheet-html"),
+                     batchData("auto_closed_drive.design")});
+        QVERIFY(batch.waitForFinished(30000));
+        QCOMPARE(batch.exitCode(), 0);
+        const QByteArray looked = sheet("looked.html");
+        QCOMPARE(looked, batch.readAllStandardOutput());
+        for (const char* source : {"查弹性系数表（钢—锡青铜）", "由Vs=", "查齿形系数表插值",
+                                   "查蜗杆基本参数表（Z1=", "取许用接触应力范围"}) {
+            QVERIFY2(looked.contains(source), source);
+        }
+
+        QLineEdit* yf = entry(5, "TextYF");
+        yf->setFocus();
+        yf->selectAll();
+        QTest::keyClick(yf, Qt::Key_Backspace);
+        QTest::keyClicks(yf, "1.712");
+        const QByteArray typed = sheet("typed.html");
+        QVERIFY(!typed.contains("查齿形系数表插值"));
+        QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b><br><span class=\"source\">（设计者选取）"));
+        QVERIFY(typed.contains("查弹性系数表（钢—锡青铜）"));
+
+        button(5, "cmdChaBiaoYF")->click();
+        QTest::qWait(30);
+        QCOMPARE(yf->text(), QStringLiteral("1.712"));
+        QVERIFY(sheet("again.html").contains("YF=1.712 由Zv="));
+    }
+
     void everyStepWindowHasTheButtonInOnePlace() {
         QVERIFY(shell->openDesignFile(batchData("closed_drive.design")));
         for (int step = 1; step <= 5; ++step) {

@@ -76,7 +76,8 @@ private slots:
         DesignRecord record;
         ScriptedInteraction interaction;
         RecordingNavigator navigator;
-        Session session{record, interaction, navigator};
+        LookedUpEntries lookedUp;
+        Session session{record, interaction, navigator, lookedUp};
         std::unique_ptr<QWidget> window;
         if (step == 4) {
             window = std::make_unique<Formv>(session);

@@ -69,7 +69,8 @@ class TestFormSigmaF : public QObject {
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
-    Session session{record, interaction, navigator};
+    LookedUpEntries lookedUp;
+    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormSigmaF> window;
     QTemporaryDir dir;
 

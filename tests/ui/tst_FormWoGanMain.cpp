@@ -21,7 +21,8 @@ private:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
-    Session session{record, interaction, navigator};
+    LookedUpEntries lookedUp;
+    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormWoGanMain> window;
 
     template <class T = QLineEdit> T* control(const char* name) {

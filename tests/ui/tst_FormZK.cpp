@@ -23,7 +23,8 @@ private:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
-    Session session{record, interaction, navigator};
+    LookedUpEntries lookedUp;
+    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormZK> window;
 
     QLineEdit* entry(const char* name) {

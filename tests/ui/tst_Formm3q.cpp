@@ -80,6 +80,7 @@ private:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
+    LookedUpEntries lookedUp;
     std::unique_ptr<Session> session;
     std::unique_ptr<Formm3q> window;
 };
@@ -96,7 +97,7 @@ void TestFormm3q::init() {
     navigator = {};
     navigator.choices.wheelMaterialIndex = 1; // a tin bronze
     navigator.lists[2] = kListOfStep2;
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
+    session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
     window = std::make_unique<Formm3q>(*session);
     window->show();
     window->activateWindow();

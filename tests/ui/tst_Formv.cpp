@@ -79,6 +79,7 @@ private:
     DesignRecord record;
     ScriptedInteraction interaction;
     RecordingNavigator navigator;
+    LookedUpEntries lookedUp;
     std::unique_ptr<Session> session;
     std::unique_ptr<Formv> window;
 };
@@ -99,7 +100,7 @@ void TestFormv::init() {
     navigator.choices.wheelMaterialText = kMaterial;
     navigator.choices.wormMaterialIndex = 1; // at least 45HRC
     navigator.lists[3] = kListOfStep3;
-    session = std::make_unique<Session>(Session{record, interaction, navigator});
+    session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
     window = std::make_unique<Formv>(*session);
     window->show();
     arrive();

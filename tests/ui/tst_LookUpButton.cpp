@@ -5,6 +5,7 @@
 #include "ScriptedInteraction.h"
 #include "ui/FocusWatcher.h"
 #include "ui/LookUpButton.h"
+#include "ui/LookedUpEntries.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -25,6 +26,8 @@ private slots:
     void pressReplacesTheText();
     void refusedLookUpLeavesTheEntry();
     void ruleOfEnteringTheEntryRunsFirst();
+    void lookedUpUntilTheTextChanges_data();
+    void lookedUpUntilTheTextChanges();
 
 private:
     void press() {
@@ -33,6 +36,7 @@ private:
     }
 
     ScriptedInteraction interaction;
+    LookedUpEntries lookedUp;
     std::unique_ptr<QWidget> window;
     QGroupBox* frame = nullptr;
     QLineEdit* other = nullptr;
@@ -58,7 +62,7 @@ void TestLookUpButton::init() {
     button->setGeometry(220, 60, 53, 23);
     // Created before the button is wired: the tab order starts other, entry.
     QWidget::setTabOrder(other, entry);
-    new LookUpButton(button, entry, interaction, [this] { return answer; });
+    new LookUpButton(button, entry, interaction, lookedUp, "YF", [this] { return answer; });
     connect(entry, &QLineEdit::textChanged, this, [this](const QString& text) { changes << text; });
     window->show();
     window->activateWindow();
@@ -85,7 +89,7 @@ void TestLookUpButton::enabledExactlyWhenTheEntryIs() {
     // Created beside a closed entry, the button starts closed.
     entry->setEnabled(false);
     auto* second = new QPushButton(window.get());
-    new LookUpButton(second, entry, interaction, [this] { return answer; });
+    new LookUpButton(second, entry, interaction, lookedUp, "YF", [this] { return answer; });
     QVERIFY(!second->isEnabled());
 }
 
@@ -142,6 +146,46 @@ void TestLookUpButton::ruleOfEnteringTheEntryRunsFirst() {
     QVERIFY(changes.isEmpty());
     QVERIFY(entry->text().isEmpty());
     QVERIFY(!button->isEnabled());
+}
+
+// The typed text counts as looked up while the entry holds it: any change
+// drops it, even one back to the same text, and the entry's going drops it.
+void TestLookUpButton::lookedUpUntilTheTextChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("untouched") << QString() << true;
+    QTest::newRow("edited") << QStringLiteral("1.96") << false;
+    QTest::newRow("cleared") << QStringLiteral("") << false;
+    QTest::newRow("retyped the same") << QStringLiteral("1.955") << false;
+    QTest::newRow("entry gone") << QStringLiteral("gone") << false;
+}
+
+void TestLookUpButton::lookedUpUntilTheTextChanges() {
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    entry->setText(QStringLiteral("2.1"));
+    QVERIFY(lookedUp.entries().empty());
+    other->setFocus();
+    press();
+    QCOMPARE(lookedUp.entries().size(), std::size_t{1});
+    QCOMPARE(lookedUp.entries().front().key, std::string("YF"));
+    QCOMPARE(lookedUp.entries().front().text, std::string("1.955"));
+    if (change == u"gone") {
+        delete entry;
+        entry = nullptr;
+    } else if (change == u"1.955") {
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, change);
+    } else if (!change.isNull()) {
+        entry->setText(change);
+    }
+    QCOMPARE(lookedUp.entries().size(), kept ? std::size_t{1} : std::size_t{0});
+    if (entry) {
+        // Looked up again, it counts again, once.
+        press();
+        QCOMPARE(lookedUp.entries().size(), std::size_t{1});
+    }
 }
 
 QTEST_MAIN(TestLookUpButton)

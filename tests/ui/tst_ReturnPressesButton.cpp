@@ -78,7 +78,8 @@ private slots:
         DesignRecord record;
         ScriptedInteraction interaction;
         RecordingNavigator navigator;
-        Session session{record, interaction, navigator};
+        LookedUpEntries lookedUp;
+        Session session{record, interaction, navigator, lookedUp};
         FormWoGanMain window(session);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -98,7 +99,8 @@ private slots:
         DesignRecord record;
         ScriptedInteraction interaction;
         RecordingNavigator navigator;
-        Session session{record, interaction, navigator};
+        LookedUpEntries lookedUp;
+        Session session{record, interaction, navigator, lookedUp};
         QWidget owner;
         FormCha dialog(session, &owner);
         dialog.show();
