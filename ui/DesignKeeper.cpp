@@ -120,10 +120,14 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
         return false;
     };
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        return refuse(QStringLiteral("%1: 无法读取：%2")
-                          .arg(path, QFileInfo(path).isDir() ? QStringLiteral("这是一个文件夹")
-                                                             : file.errorString()));
+    if (QFileInfo(path).isDir()) {
+        return refuse(QStringLiteral("%1: 无法读取：这是一个文件夹").arg(path));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString cause = file.error() == QFileDevice::OpenError && !file.exists()
+                                  ? QStringLiteral("找不到该文件。（%1）").arg(file.errorString())
+                                  : file.errorString();
+        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, cause));
     }
     const QByteArray bytes = file.read(kLargestDesignFile + 1);
     if (file.error() != QFileDevice::NoError) {

@@ -425,6 +425,10 @@ private slots:
             << QString::fromUtf8(readFile(batchData("unusable/auto_q_typed_with_m.stderr")))
                    .trimmed()
                    .replace(QStringLiteral("auto_q_typed_with_m.design"), mixed);
+        const QString missing = QString(WORMDRIVE_TEST_DATA) + QStringLiteral("/no such.design");
+        QTest::newRow("a file that is not there")
+            << missing
+            << missing + QStringLiteral(": 无法读取：找不到该文件。（No such file or directory）");
         QTest::newRow("a folder") << QString(WORMDRIVE_TEST_DATA)
                                   << QString(WORMDRIVE_TEST_DATA) +
                                          QStringLiteral(": 无法读取：这是一个文件夹");
