@@ -15,6 +15,9 @@ public:
     // an unknown option ends the process with a message on standard error.
     explicit CommandLine(const QCoreApplication& application);
 
+    // The design file to start with; empty when none is named.
+    QString designFile() const { return parser_.positionalArguments().value(0); }
+
 private:
     static void describe(QCommandLineParser& parser);
 

@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
     Shell shell(interaction);
     shell.start();
     // wormdrive DESIGN_FILE starts with that design.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-        shell.openDesignFile(arguments.at(1));
+    if (const QString design = commandLine.designFile(); !design.isEmpty()) {
+        shell.openDesignFile(design);
     }
     return QApplication::exec();
 }
