@@ -96,6 +96,17 @@ private slots:
         QTest::newRow("looked up, JSON") << QStringList{QStringLiteral("--format=json"),
                                                         QStringLiteral("auto_closed_drive.design")}
                                          << QStringLiteral("auto_closed_drive.json");
+        // The candidate table of a design, as text and as JSON.
+        const QString design = QStringLiteral("../design/candidates_closed.design");
+        QTest::newRow("candidates, text") << QStringList{QStringLiteral("--candidates"), design}
+                                          << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("candidates, named text")
+            << QStringList{QStringLiteral("--candidates"), QStringLiteral("--format=text"), design}
+            << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("candidates, JSON")
+            << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
+                           QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed.json");
     }
     void completedDesign() {
         QFETCH(QStringList, arguments);
@@ -195,31 +206,6 @@ private slots:
         QCOMPARE(sheet.out, QByteArray());
         QCOMPARE(sheet.exitCode, plain.exitCode);
         QCOMPARE(sheet.err, plain.err);
-    }
-
-    // The candidate table of a design, as text and as JSON, against its goldens.
-    void candidates_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("golden");
-        const QString design = QStringLiteral("../design/candidates_closed.design");
-        QTest::newRow("text") << QStringList{QStringLiteral("--candidates"), design}
-                              << QStringLiteral("candidates/closed.txt");
-        QTest::newRow("named text")
-            << QStringList{QStringLiteral("--candidates"), QStringLiteral("--format=text"), design}
-            << QStringLiteral("candidates/closed.txt");
-        QTest::newRow("JSON") << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
-                                             QStringLiteral("--candidates"), design}
-                              << QStringLiteral("candidates/closed.json");
-    }
-    void candidates() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, golden);
-        const Run run = runBatch(arguments);
-        QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.exitCode, 0);
-        const QByteArray expected = readFile(kData + u'/' + golden);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(run.out, expected);
     }
 
     // Every row with its row values, a and outcome; a stopped row with where
