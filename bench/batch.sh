@@ -57,17 +57,24 @@ awk -v m="$median_us" -v lo="$min_us" -v hi="$max_us" -v n="$runs" -v goal="$goa
         exit (m < goal * 1000) ? 0 : 1
     }' || status=1
 
-if (( compare_looked_up )); then
-    measure "$looked_up" >/dev/null
-    measure "$typed" >/dev/null
-    looked_up_times=()
-    typed_times=()
+# Two runs timed in turns, each given as the name of its argument array;
+# prints the two medians in microseconds.
+paired() {
+    local -n first=$1 second=$2
+    local first_times=() second_times=()
+    measure "${first[@]}" >/dev/null
+    measure "${second[@]}" >/dev/null
     for _ in $(seq "$runs"); do
-        looked_up_times+=("$(measure "$looked_up")")
-        typed_times+=("$(measure "$typed")")
+        first_times+=("$(measure "${first[@]}")")
+        second_times+=("$(measure "${second[@]}")")
     done
-    looked_up_us=$(printf '%s\n' "${looked_up_times[@]}" | median)
-    typed_us=$(printf '%s\n' "${typed_times[@]}" | median)
+    echo "$(printf '%s\n' "${first_times[@]}" | median) $(printf '%s\n' "${second_times[@]}" | median)"
+}
+
+if (( compare_looked_up )); then
+    looked_up_run=("$looked_up")
+    typed_run=("$typed")
+    read -r looked_up_us typed_us < <(paired looked_up_run typed_run)
     awk -v a="$looked_up_us" -v t="$typed_us" -v n="$runs" \
         'BEGIN {
             printf "every table value looked up: median %.2f ms, typed: median %.2f ms over %d runs each (%+.1f %%); goal within 10 %%: %s\n",
@@ -77,15 +84,14 @@ if (( compare_looked_up )); then
 fi
 
 if (( compare_looked_up )); then
-    measure --candidates "$candidates" >/dev/null
-    candidate_times=()
-    plain_times=()
-    for _ in $(seq "$runs"); do
-        candidate_times+=("$(measure --candidates "$candidates")")
-        plain_times+=("$(measure "$candidates")")
-    done
-    candidate_us=$(printf '%s\n' "${candidate_times[@]}" | median)
-    plain_us=$(printf '%s\n' "${plain_times[@]}" | median)
+    # The plain run of the same design works it to the end: ρ′ and YF looked
+    # up too, as every candidate row has them.
+    worked=$(mktemp --suffix=.design)
+    trap 'rm -f "$worked"' EXIT
+    printf 'rho = auto\nYF = auto\n' | cat "$candidates" - >"$worked"
+    candidate_run=(--candidates "$candidates")
+    plain_run=("$worked")
+    read -r candidate_us plain_us < <(paired candidate_run plain_run)
     rows=$("$batch" --candidates "$candidates" | tail -n +3 | wc -l)
     awk -v c="$candidate_us" -v p="$plain_us" -v n="$runs" -v rows="$rows" \
         'BEGIN {
