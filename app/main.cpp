@@ -1,10 +1,10 @@
 #include "CommandLine.h"
-#include "ui/ChineseQtTexts.h"
-#include "ui/QtInteraction.h"
-#include "ui/ResultBox.h"
-#include "ui/Shell.h"
-#include "ui/SingleInstance.h"
-#include "ui/pictures/SongFont.h"
+#include "entries/ResultBox.h"
+#include "pictures/SongFont.h"
+#include "shell/ChineseQtTexts.h"
+#include "shell/QtInteraction.h"
+#include "shell/Shell.h"
+#include "shell/SingleInstance.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/Session.h"
+#include "session/Session.h"
 
 #include <QLineEdit>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Navigator.h"
+#include "session/Navigator.h"
 
 #include <QList>
 #include <QMap>

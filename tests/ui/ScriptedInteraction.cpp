@@ -1,6 +1,6 @@
 #include "ScriptedInteraction.h"
 
-#include "ui/Text.h"
+#include "session/Text.h"
 
 #include <QPrinter>
 

@@ -4,8 +4,8 @@
 
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/Shell.h"
-#include "ui/StepWindow.h"
+#include "shell/Shell.h"
+#include "steps/StepWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,11 +7,11 @@
 
 #include "WindowProbe.h"
 #include "design/Design.h"
+#include "dialogs/CandidateDialog.h"
 #include "record/RecordFields.h"
-#include "ui/CandidateDialog.h"
-#include "ui/Formm3q.h"
-#include "ui/Shell.h"
-#include "ui/StepWindow.h"
+#include "shell/Shell.h"
+#include "steps/Formm3q.h"
+#include "steps/StepWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,9 +7,9 @@
 // bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/Shell.h"
-#include "ui/StepWindow.h"
-#include "ui/pictures/ReferencePicture.h"
+#include "pictures/ReferencePicture.h"
+#include "shell/Shell.h"
+#include "steps/StepWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

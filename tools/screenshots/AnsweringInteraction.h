@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Interaction.h"
+#include "session/Interaction.h"
 
 #include <QTextStream>
 

@@ -4,11 +4,11 @@
 // the directory (docs/screenshots by default). Every box is answered at once;
 // the walk fails when a box refuses something or a control is not open.
 #include "AnsweringInteraction.h"
-#include "ui/ChineseQtTexts.h"
-#include "ui/ResultBox.h"
-#include "ui/Shell.h"
-#include "ui/StepWindow.h"
-#include "ui/pictures/SongFont.h"
+#include "entries/ResultBox.h"
+#include "pictures/SongFont.h"
+#include "shell/ChineseQtTexts.h"
+#include "shell/Shell.h"
+#include "steps/StepWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

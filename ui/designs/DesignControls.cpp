@@ -1,4 +1,4 @@
-#include "DesignControls.h"
+#include "designs/DesignControls.h"
 
 #include <algorithm>
 #include <array>

@@ -1,16 +1,17 @@
-#include "DesignKeeper.h"
+#include "designs/DesignKeeper.h"
 
-#include "DesignControls.h"
-#include "DesignWalk.h"
-#include "FormSigmaF.h"
-#include "Formv.h"
-#include "Shell.h"
-#include "StepWindow.h"
-#include "Text.h"
-#include "WalkingInteraction.h"
 #include "design/DesignKey.h"
 #include "design/DesignRun.h"
+#include "designs/DesignControls.h"
+#include "designs/DesignWalk.h"
+#include "designs/StepWindows.h"
+#include "designs/WalkingInteraction.h"
 #include "report/WholeFile.h"
+#include "session/LookedUpEntries.h"
+#include "session/Text.h"
+#include "steps/FormSigmaF.h"
+#include "steps/Formv.h"
+#include "steps/StepWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -46,7 +47,7 @@ bool lacksAKey(const Design& design, const DesignResult& result) {
 DesignTexts DesignKeeper::texts() const {
     DesignTexts texts;
     for (const DesignControl& place : designControls()) {
-        const StepWindow* window = shell_.window(place.step);
+        const StepWindow* window = windows_.window(place.step);
         if (!window || !place.name) {
             continue;
         }
@@ -62,12 +63,12 @@ DesignTexts DesignKeeper::texts() const {
             }
         }
     }
-    if (const auto* step4 = qobject_cast<const Formv*>(shell_.window(4))) {
+    if (const auto* step4 = qobject_cast<const Formv*>(windows_.window(4))) {
         if (const auto answer = step4->efficiencyAnswer()) {
             texts.emplace("efficiencyClose", answerText(*answer));
         }
     }
-    if (const auto* step5 = qobject_cast<const FormSigmaF*>(shell_.window(5))) {
+    if (const auto* step5 = qobject_cast<const FormSigmaF*>(windows_.window(5))) {
         if (const auto answer = step5->temperatureAnswer()) {
             texts.emplace("temperatureAccepted", answerText(*answer));
         }
@@ -150,8 +151,8 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
         return refuse(toQt(whole.cause));
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
-    shell_.startAfresh();
-    DesignWalk(shell_, seam_, *design).run();
+    windows_.startAfresh();
+    DesignWalk(windows_, seam_, *design).run();
     markKept();
     return true;
 }

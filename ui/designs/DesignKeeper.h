@@ -6,7 +6,7 @@
 #include <string>
 
 class QWidget;
-class Shell;
+class StepWindows;
 class WalkingInteraction;
 
 // Designs kept in files: "保存设计" writes the design as it stands in the
@@ -14,7 +14,7 @@ class WalkingInteraction;
 // the windows again.
 class DesignKeeper {
 public:
-    DesignKeeper(Shell& shell, WalkingInteraction& seam) : shell_(shell), seam_(seam) {}
+    DesignKeeper(StepWindows& windows, WalkingInteraction& seam) : windows_(windows), seam_(seam) {}
 
     // The texts of the design as the windows hold them: every entry and list
     // of the steps shown so far, and the answers given to the questions.
@@ -36,7 +36,7 @@ public:
     bool changed() const { return fileText() != kept_; }
 
 private:
-    Shell& shell_;
+    StepWindows& windows_;
     WalkingInteraction& seam_;
     QString fileName_;
     std::string kept_;

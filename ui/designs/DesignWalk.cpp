@@ -1,13 +1,14 @@
-#include "DesignWalk.h"
+#include "designs/DesignWalk.h"
 
-#include "DesignControls.h"
-#include "FocusWatcher.h"
-#include "Shell.h"
-#include "StepWindow.h"
-#include "WalkingInteraction.h"
 #include "calc/MaterialTables.h"
 #include "design/DesignKey.h"
 #include "design/TableLookUps.h"
+#include "designs/DesignControls.h"
+#include "designs/StepWindows.h"
+#include "designs/WalkingInteraction.h"
+#include "entries/FocusWatcher.h"
+#include "session/LookedUpEntries.h"
+#include "steps/StepWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ bool DesignWalk::run() {
 }
 
 template <class T> T* DesignWalk::named(int step, const char* name) const {
-    StepWindow* window = shell_.window(step);
+    StepWindow* window = windows_.window(step);
     return window ? window->findChild<T*>(QString::fromUtf8(name)) : nullptr;
 }
 
@@ -71,7 +72,7 @@ bool DesignWalk::typeText(std::string_view key, const std::string& text, bool lo
     }
     lastEntry_ = entry;
     if (lookedUp) {
-        shell_.lookedUp().type(entry, std::string(key), QString::fromStdString(text));
+        windows_.lookedUp().type(entry, std::string(key), QString::fromStdString(text));
     } else {
         entry->setText(QString::fromStdString(text));
     }
@@ -84,7 +85,7 @@ int DesignWalk::listPosition(const char* name) const {
 }
 
 std::optional<std::string> DesignWalk::lookedUp(std::string_view key) {
-    const DesignRecord& record = shell_.record();
+    const DesignRecord& record = windows_.record();
     const int wheel = listPosition("Combo1");
     LookUp found;
     if (key == "sigmaH") {
@@ -100,16 +101,16 @@ std::optional<std::string> DesignWalk::lookedUp(std::string_view key) {
     }
     if (found.refusal) {
         const DesignControl* place = designControl(key);
-        seam_.message(shell_.window(place->step), *found.refusal);
+        seam_.message(windows_.window(place->step), *found.refusal);
         return std::nullopt;
     }
     return found.text;
 }
 
 bool DesignWalk::typeWormRow() {
-    const WormRowLookUp found = LookUpWormRow(shell_.record());
+    const WormRowLookUp found = LookUpWormRow(windows_.record());
     if (found.refusal) {
-        seam_.message(shell_.window(3), *found.refusal);
+        seam_.message(windows_.window(3), *found.refusal);
         return false;
     }
     return typeText("m3q", found.row.m3qText, true) && typeText("q", found.row.qText, true) &&
@@ -157,7 +158,7 @@ bool DesignWalk::next(int step) {
     if (!press(step, "cmdNext")) {
         return false;
     }
-    StepWindow* shown = shell_.window(step + 1);
+    StepWindow* shown = windows_.window(step + 1);
     return shown && shown->isVisible();
 }
 

@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class Shell;
+class StepWindows;
 class StepWindow;
 class WalkingInteraction;
 
@@ -21,8 +21,8 @@ class WalkingInteraction;
 // to go on by hand), or with the parameter list of step 5 complete.
 class DesignWalk {
 public:
-    DesignWalk(Shell& shell, WalkingInteraction& seam, const Design& design)
-        : shell_(shell), seam_(seam), design_(design) {}
+    DesignWalk(StepWindows& windows, WalkingInteraction& seam, const Design& design)
+        : windows_(windows), seam_(seam), design_(design) {}
 
     // True when the design was walked to its end in step 5.
     bool run();
@@ -67,7 +67,7 @@ private:
     // The answer the file gives a question, yes unless it says no.
     bool answeredYes(std::string_view key) const;
 
-    Shell& shell_;
+    StepWindows& windows_;
     WalkingInteraction& seam_;
     const Design& design_;
     QLineEdit* lastEntry_ = nullptr;

@@ -1,4 +1,4 @@
-#include "WalkingInteraction.h"
+#include "designs/WalkingInteraction.h"
 
 void WalkingInteraction::beginWalk() {
     walking_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interaction.h"
+#include "session/Interaction.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,12 +1,12 @@
-#include "CandidateDialog.h"
+#include "dialogs/CandidateDialog.h"
 
-#include "CandidateModel.h"
-#include "ResultBox.h"
-#include "ReturnPressesButton.h"
-#include "StepWindow.h"
-#include "Text.h"
+#include "dialogs/CandidateModel.h"
+#include "entries/ResultBox.h"
+#include "entries/ReturnPressesButton.h"
+#include "entries/WindowFrame.h"
 #include "pictures/SongFont.h"
 #include "record/NumberText.h"
+#include "session/Text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

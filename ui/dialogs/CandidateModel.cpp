@@ -1,8 +1,8 @@
-#include "CandidateModel.h"
+#include "dialogs/CandidateModel.h"
 
-#include "Text.h"
 #include "pictures/SongFont.h"
 #include "record/NumberText.h"
+#include "session/Text.h"
 
 #include <QApplication>
 #include <QBrush>

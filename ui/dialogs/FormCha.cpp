@@ -1,7 +1,7 @@
-#include "FormCha.h"
+#include "dialogs/FormCha.h"
 
-#include "Text.h"
 #include "record/EntryValue.h"
+#include "session/Text.h"
 #include "ui_FormCha.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "FormCha2.h"
+#include "dialogs/FormCha2.h"
 
-#include "Text.h"
 #include "record/EntryValue.h"
+#include "session/Text.h"
 #include "ui_FormCha2.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InterpolationDialog.h"
+#include "dialogs/InterpolationDialog.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "InterpolationDialog.h"
+#include "dialogs/InterpolationDialog.h"
 
-#include "NumericEntry.h"
-#include "ResultBox.h"
-#include "StepWindow.h"
-#include "Text.h"
-#include "WindowLook.h"
+#include "entries/NumericEntry.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowFrame.h"
+#include "entries/WindowLook.h"
+#include "session/Text.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

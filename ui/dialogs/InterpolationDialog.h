@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Session.h"
 #include "calc/Interpolation.h"
+#include "session/Session.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "SaveFileDialog.h"
+#include "dialogs/SaveFileDialog.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "FocusWatcher.h"
+#include "entries/FocusWatcher.h"
 
-#include "Interaction.h"
+#include "session/Interaction.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "LookUpButton.h"
+#include "entries/LookUpButton.h"
 
-#include "Interaction.h"
-#include "LookedUpEntries.h"
-#include "Text.h"
+#include "session/Interaction.h"
+#include "session/LookedUpEntries.h"
+#include "session/Text.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "NumericEntry.h"
+#include "entries/NumericEntry.h"
 
-#include "Text.h"
 #include "record/NumericKeyFilter.h"
+#include "session/Text.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>

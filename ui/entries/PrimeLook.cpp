@@ -1,4 +1,4 @@
-#include "PrimeLook.h"
+#include "entries/PrimeLook.h"
 
 #include "report/TightPrimes.h"
 

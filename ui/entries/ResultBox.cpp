@@ -1,4 +1,4 @@
-#include "ResultBox.h"
+#include "entries/ResultBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

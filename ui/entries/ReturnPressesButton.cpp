@@ -1,4 +1,4 @@
-#include "ReturnPressesButton.h"
+#include "entries/ReturnPressesButton.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

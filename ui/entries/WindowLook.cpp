@@ -1,7 +1,7 @@
-#include "WindowLook.h"
+#include "entries/WindowLook.h"
 
-#include "PrimeLook.h"
-#include "ResultBox.h"
+#include "entries/PrimeLook.h"
+#include "entries/ResultBox.h"
 #include "pictures/SongFont.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "CalculationSheetOutput.h"
+#include "outputs/CalculationSheetOutput.h"
 
-#include "Interaction.h"
-#include "Text.h"
 #include "design/CalculationSheet.h"
 #include "report/SheetFile.h"
 #include "report/WholeFile.h"
+#include "session/Interaction.h"
+#include "session/Text.h"
 
 #include <QDate>
 #include <QFileInfo>

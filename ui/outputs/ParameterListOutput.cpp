@@ -1,9 +1,9 @@
-#include "ParameterListOutput.h"
+#include "outputs/ParameterListOutput.h"
 
-#include "Interaction.h"
-#include "Text.h"
 #include "report/ParameterListFile.h"
 #include "report/ParameterListPrinter.h"
+#include "session/Interaction.h"
+#include "session/Text.h"
 
 #include <QPrinter>
 

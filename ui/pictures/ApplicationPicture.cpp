@@ -1,5 +1,5 @@
-#include "ReferencePicture.h"
-#include "TablePainter.h"
+#include "pictures/ReferencePicture.h"
+#include "pictures/TablePainter.h"
 
 namespace {
 QPixmap drawApplication() {

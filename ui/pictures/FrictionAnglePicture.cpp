@@ -1,6 +1,6 @@
-#include "ReferencePicture.h"
-#include "TablePainter.h"
 #include "calc/ReferenceTables.h"
+#include "pictures/ReferencePicture.h"
+#include "pictures/TablePainter.h"
 
 namespace {
 // One row as printed: the sliding speed, then the five columns of angles.

@@ -1,6 +1,6 @@
-#include "MarkedText.h"
+#include "pictures/MarkedText.h"
 
-#include "PictureFont.h"
+#include "pictures/PictureFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PictureFont.h"
+#include "pictures/PictureFont.h"
 
-#include "SongFont.h"
+#include "pictures/SongFont.h"
 
 QFont pictureFont(int pixelSize) {
     QFont font = songFont(9);

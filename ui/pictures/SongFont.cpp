@@ -1,4 +1,4 @@
-#include "SongFont.h"
+#include "pictures/SongFont.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "TableGrid.h"
+#include "pictures/TableGrid.h"
 
 #include <QtGlobal>
 

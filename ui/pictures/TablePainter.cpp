@@ -1,7 +1,7 @@
-#include "TablePainter.h"
+#include "pictures/TablePainter.h"
 
-#include "MarkedText.h"
-#include "PictureFont.h"
+#include "pictures/MarkedText.h"
+#include "pictures/PictureFont.h"
 
 #include <QTextLayout>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableGrid.h"
+#include "pictures/TableGrid.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "LookedUpEntries.h"
+#include "session/LookedUpEntries.h"
 
-#include "Text.h"
+#include "session/Text.h"
 
 #include <QLineEdit>
 

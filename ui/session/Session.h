@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Interaction.h"
-#include "LookedUpEntries.h"
-#include "Navigator.h"
 #include "record/DesignRecord.h"
+#include "session/Interaction.h"
+#include "session/LookedUpEntries.h"
+#include "session/Navigator.h"
 
 // What every window works with: the one design record of the run, the dialog
 // seam, the navigation between windows and which entries hold looked-up texts.

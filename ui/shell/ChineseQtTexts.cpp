@@ -1,4 +1,4 @@
-#include "ChineseQtTexts.h"
+#include "shell/ChineseQtTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
-#include "QtInteraction.h"
+#include "shell/QtInteraction.h"
 
-#include "PrimeLook.h"
-#include "SaveFileDialog.h"
-#include "Text.h"
+#include "dialogs/SaveFileDialog.h"
+#include "entries/PrimeLook.h"
+#include "session/Text.h"
 
 #include <QFileInfo>
 #include <QLabel>

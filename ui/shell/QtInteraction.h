@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interaction.h"
+#include "session/Interaction.h"
 
 // The seam as the engineer sees it: Qt's message boxes, file and print dialogs.
 class QtInteraction : public Interaction {

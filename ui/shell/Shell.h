@@ -1,10 +1,11 @@
 #pragma once
 
-#include "DesignKeeper.h"
-#include "Navigator.h"
-#include "Session.h"
-#include "WalkingInteraction.h"
+#include "designs/DesignKeeper.h"
+#include "designs/StepWindows.h"
+#include "designs/WalkingInteraction.h"
 #include "record/DesignRecord.h"
+#include "session/Navigator.h"
+#include "session/Session.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +26,7 @@ class StepWindow;
 // The application shell: owns the design record of the run, creates each
 // window the first time it is needed and afterwards only hides and shows it,
 // does the moves between the steps and ends the application.
-class Shell : public QObject, public Navigator {
+class Shell : public QObject, public Navigator, public StepWindows {
     Q_OBJECT
 
 public:
@@ -45,17 +46,14 @@ public:
     StepOneChoices stepOneChoices() const override;
     QString listOf(int step) const override;
 
-    DesignRecord& record() { return record_; }
+    DesignRecord& record() override { return record_; }
     DesignKeeper& designs() { return designs_; }
-    LookedUpEntries& lookedUp() { return lookedUp_; }
+    LookedUpEntries& lookedUp() override { return lookedUp_; }
 
     // Opens the design file `path` as "打开设计" does, without asking first.
     bool openDesignFile(const QString& path);
-    // Drops the design: every window and dialog goes, the record is cleared
-    // and a fresh step 1 window is shown where the window shown was.
-    void startAfresh();
-    // The step window (1 to 5), null while it has never been shown.
-    StepWindow* window(int step) const;
+    void startAfresh() override;
+    StepWindow* window(int step) const override;
     // The interpolation dialog of step 4 or 5, null while it is not open.
     QDialog* dialog(int step) const;
 

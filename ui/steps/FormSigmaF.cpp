@@ -1,16 +1,16 @@
-#include "FormSigmaF.h"
+#include "steps/FormSigmaF.h"
 
-#include "LookUpButton.h"
-#include "NumericEntry.h"
-#include "ResultBox.h"
-#include "Text.h"
-#include "WindowLook.h"
 #include "calc/BendingCheck.h"
 #include "calc/ThermalBalance.h"
 #include "design/DesignResult.h"
+#include "entries/LookUpButton.h"
+#include "entries/NumericEntry.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowLook.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 #include "record/ParameterList.h"
+#include "session/Text.h"
 #include "ui_FormSigmaF.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalculationSheetOutput.h"
-#include "ParameterListOutput.h"
-#include "StepWindow.h"
 #include "calc/EfficiencyChecks.h"
+#include "outputs/CalculationSheetOutput.h"
+#include "outputs/ParameterListOutput.h"
+#include "steps/StepWindow.h"
 
 #include <memory>
 #include <optional>

@@ -1,16 +1,16 @@
-#include "FormWoGanMain.h"
+#include "steps/FormWoGanMain.h"
 
-#include "FocusWatcher.h"
-#include "NumericEntry.h"
-#include "ResultBox.h"
-#include "Text.h"
-#include "WindowLook.h"
 #include "calc/MaterialTables.h"
+#include "entries/FocusWatcher.h"
+#include "entries/NumericEntry.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowLook.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 #include "record/EntryValue.h"
 #include "record/FieldReader.h"
 #include "record/ParameterList.h"
+#include "session/Text.h"
 #include "ui_FormWoGanMain.h"
 
 FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)

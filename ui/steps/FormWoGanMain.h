@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepWindow.h"
 #include "calc/OperatingData.h"
+#include "steps/StepWindow.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
-#include "FormZK.h"
+#include "steps/FormZK.h"
 
-#include "FocusWatcher.h"
-#include "NumericEntry.h"
-#include "ResultBox.h"
-#include "Text.h"
-#include "WindowLook.h"
 #include "calc/ThreadsAndLoad.h"
+#include "entries/FocusWatcher.h"
+#include "entries/NumericEntry.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowLook.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 #include "record/EntryValue.h"
 #include "record/ParameterList.h"
+#include "session/Text.h"
 #include "ui_FormZK.h"
 
 #include <QEvent>

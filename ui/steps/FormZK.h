@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepWindow.h"
 #include "record/Message.h"
+#include "steps/StepWindow.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StepWindow.h"
+#include "steps/StepWindow.h"
 
 #include <QPointer>
 

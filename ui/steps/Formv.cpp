@@ -1,13 +1,13 @@
-#include "Formv.h"
+#include "steps/Formv.h"
 
-#include "LookUpButton.h"
-#include "NumericEntry.h"
-#include "ResultBox.h"
-#include "Text.h"
-#include "WindowLook.h"
 #include "calc/EfficiencyChecks.h"
+#include "entries/LookUpButton.h"
+#include "entries/NumericEntry.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowLook.h"
 #include "pictures/ReferencePicture.h"
 #include "record/ParameterList.h"
+#include "session/Text.h"
 #include "ui_Formv.h"
 
 #include <QPushButton>

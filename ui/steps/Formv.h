@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepWindow.h"
 #include "calc/ContactSizing.h"
+#include "steps/StepWindow.h"
 
 #include <memory>
 #include <optional>

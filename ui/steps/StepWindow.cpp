@@ -1,37 +1,13 @@
-#include "StepWindow.h"
+#include "steps/StepWindow.h"
 
-#include "PrimeLook.h"
-#include "ResultBox.h"
-#include "ReturnPressesButton.h"
+#include "entries/PrimeLook.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowFrame.h"
 #include "pictures/SongFont.h"
 
 #include <QCloseEvent>
-#include <QIcon>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-bool ending = false;
-}
-
-bool applicationEnding() {
-    return ending;
-}
-void setApplicationEnding() {
-    ending = true;
-}
-
-void prepareWindow(QWidget* window) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint);
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    window->setWindowIcon(QIcon(blank));
-    window->setFixedSize(window->size());
-    applySystemColours(window);
-    new ReturnPressesButton(window);
-}
 
 StepWindow::StepWindow(Session& session, int step, QWidget* parent)
     : QWidget(parent), session_(session), step_(step) {}

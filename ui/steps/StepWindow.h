@@ -1,20 +1,12 @@
 #pragma once
 
-#include "Session.h"
+#include "entries/WindowFrame.h"
+#include "session/Session.h"
 
 #include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
-
-// True once "结束" has begun to unload the windows: only then may a window close.
-bool applicationEnding();
-void setApplicationEnding();
-
-// The setup every window makes when it loads: no icon of its own, no close
-// box (title, minimise only), a fixed size, the system colours; Return and
-// Enter press the focused button.
-void prepareWindow(QWidget* window);
 
 // The common part of the five step windows: the session, the button row
 // ("结束", "显示参数", "下一步") and the list box, found by their names.

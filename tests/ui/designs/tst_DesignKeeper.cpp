@@ -6,9 +6,9 @@
 #include "WindowProbe.h"
 #include "design/Design.h"
 #include "report/WholeFile.h"
-#include "ui/Shell.h"
-#include "ui/StepWindow.h"
-#include "ui/Text.h"
+#include "session/Text.h"
+#include "shell/Shell.h"
+#include "steps/StepWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,10 +7,10 @@
 #include "WindowProbe.h"
 #include "design/CandidateTable.h"
 #include "design/DesignRun.h"
+#include "dialogs/CandidateDialog.h"
+#include "dialogs/CandidateModel.h"
 #include "record/NumberText.h"
-#include "ui/CandidateDialog.h"
-#include "ui/CandidateModel.h"
-#include "ui/Formm3q.h"
+#include "steps/Formm3q.h"
 
 #include <QFile>
 #include <QHeaderView>

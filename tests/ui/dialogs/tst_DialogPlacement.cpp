@@ -4,11 +4,11 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/DialogPlacement.h"
-#include "ui/FormCha.h"
-#include "ui/FormCha2.h"
-#include "ui/FormSigmaF.h"
-#include "ui/Formv.h"
+#include "dialogs/DialogPlacement.h"
+#include "dialogs/FormCha.h"
+#include "dialogs/FormCha2.h"
+#include "steps/FormSigmaF.h"
+#include "steps/Formv.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "InterpolationDialogProbe.h"
-#include "ui/FormCha.h"
+#include "dialogs/FormCha.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "InterpolationDialogProbe.h"
-#include "ui/FormCha2.h"
+#include "dialogs/FormCha2.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The real save dialog, driven through its widgets: which file it returns, when
 // it asks before replacing one, and whether its columns read.
 
-#include "ui/ChineseQtTexts.h"
-#include "ui/QtInteraction.h"
-#include "ui/SaveFileDialog.h"
+#include "dialogs/SaveFileDialog.h"
+#include "shell/ChineseQtTexts.h"
+#include "shell/QtInteraction.h"
 
 #include <QAbstractButton>
 #include <QApplication>

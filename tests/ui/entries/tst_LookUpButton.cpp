@@ -3,9 +3,9 @@
 // refused look-up leaves.
 
 #include "ScriptedInteraction.h"
-#include "ui/FocusWatcher.h"
-#include "ui/LookUpButton.h"
-#include "ui/LookedUpEntries.h"
+#include "entries/FocusWatcher.h"
+#include "entries/LookUpButton.h"
+#include "session/LookedUpEntries.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/NumericEntry.h"
+#include "entries/NumericEntry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // ρ′ reads as one symbol in captions, list boxes and print: the prime's ink
 // follows the ink of ρ with no more than a pixel or two between them.
 
+#include "entries/PrimeLook.h"
+#include "entries/WindowLook.h"
+#include "pictures/SongFont.h"
 #include "report/TightPrimes.h"
-#include "ui/PrimeLook.h"
-#include "ui/WindowLook.h"
-#include "ui/pictures/SongFont.h"
 
 #include <QImage>
 #include <QLabel>

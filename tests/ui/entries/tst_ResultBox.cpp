@@ -2,9 +2,9 @@
 // background a result box shows.
 
 #include "WindowProbe.h"
-#include "ui/ResultBox.h"
-#include "ui/StepWindow.h"
-#include "ui/WindowLook.h"
+#include "entries/ResultBox.h"
+#include "entries/WindowLook.h"
+#include "steps/StepWindow.h"
 
 #include <QImage>
 #include <QLineEdit>

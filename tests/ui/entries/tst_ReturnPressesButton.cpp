@@ -4,9 +4,9 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/FormCha.h"
-#include "ui/FormWoGanMain.h"
-#include "ui/StepWindow.h"
+#include "dialogs/FormCha.h"
+#include "steps/FormWoGanMain.h"
+#include "steps/StepWindow.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ScriptedInteraction.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
+#include "outputs/CalculationSheetOutput.h"
 #include "report/WholeFile.h"
-#include "ui/CalculationSheetOutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ScriptedInteraction.h"
+#include "outputs/ParameterListOutput.h"
 #include "report/ParameterListFile.h"
-#include "ui/ParameterListOutput.h"
 
 #include <QDir>
 #include <QFile>

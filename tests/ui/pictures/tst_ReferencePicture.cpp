@@ -1,5 +1,5 @@
-#include "ui/pictures/ReferencePicture.h"
-#include "ui/pictures/SongFont.h"
+#include "pictures/ReferencePicture.h"
+#include "pictures/SongFont.h"
 
 #include <QDir>
 #include <QImage>

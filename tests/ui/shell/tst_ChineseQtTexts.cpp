@@ -1,7 +1,7 @@
 // Qt's own dialogs speak Chinese: their buttons, and the dates and sizes of
 // the file dialog's columns.
 
-#include "ui/ChineseQtTexts.h"
+#include "shell/ChineseQtTexts.h"
 
 #include <QApplication>
 #include <QFile>

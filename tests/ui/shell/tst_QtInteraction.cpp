@@ -1,5 +1,5 @@
-#include "ui/ChineseQtTexts.h"
-#include "ui/QtInteraction.h"
+#include "shell/ChineseQtTexts.h"
+#include "shell/QtInteraction.h"
 
 #include <QAbstractButton>
 #include <QApplication>

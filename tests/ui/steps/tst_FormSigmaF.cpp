@@ -1,9 +1,9 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "pictures/SongFont.h"
+#include "steps/FormSigmaF.h"
 #include "tests/TinyFileSystem.h"
-#include "ui/FormSigmaF.h"
-#include "ui/pictures/SongFont.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/FormWoGanMain.h"
+#include "steps/FormWoGanMain.h"
 
 #include <QApplication>
 #include <QComboBox>

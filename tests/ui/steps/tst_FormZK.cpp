@@ -1,7 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/FormZK.h"
+#include "steps/FormZK.h"
 
 #include <QApplication>
 #include <QLabel>

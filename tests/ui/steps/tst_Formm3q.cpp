@@ -1,7 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/Formm3q.h"
+#include "steps/Formm3q.h"
 
 #include <QApplication>
 #include <QLabel>

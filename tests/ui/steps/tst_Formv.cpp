@@ -1,7 +1,7 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "ui/Formv.h"
+#include "steps/Formv.h"
 
 #include <QLabel>
 #include <QLineEdit>
