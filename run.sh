@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages
-build_preset release
+# Only the application and what it loads: the tests are test.sh's to build.
+build_preset release wormdrive
 
 app=build/release/app/wormdrive
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
