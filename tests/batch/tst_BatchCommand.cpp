@@ -140,8 +140,8 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         // 51 record fields, the four choice texts, the looked-up values, the
-        // forces, self-locking and worm stiffness, and the list.
-        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1);
+        // forces, self-locking and worm stiffness, the geometry and the list.
+        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1 + 1);
         QCOMPARE(object.value(QStringLiteral("lookedUp")).toObject(), QJsonObject());
         const QJsonObject forces = object.value(QStringLiteral("forces")).toObject();
         QCOMPARE(forces.keys(),
@@ -169,6 +169,18 @@ private slots:
         QCOMPARE(object.value(QStringLiteral("deltaT")).toDouble(-1), 0.0);
         QCOMPARE(object.value(QStringLiteral("cycles")).toDouble(), 14400000.0);
         QCOMPARE(object.value(QStringLiteral("z2")).toInt(), 40);
+        const QJsonObject geometry = object.value(QStringLiteral("geometry")).toObject();
+        QCOMPARE(geometry.keys(),
+                 (QStringList{
+                     "a",   "alphaN", "b1",    "b2",         "c",         "d2",       "da1", "da2",
+                     "de2", "df1",    "df2",   "gammaExact", "gammaText", "grade",    "h1",  "h2",
+                     "ha1", "ha2",    "hf1",   "hf2",        "mn",        "px",       "pz",  "rg2",
+                     "sn1", "sx1",    "theta", "wheelBore",  "wheelKey",  "wormShaft"}));
+        // The centre distance is the list's.
+        QCOMPARE(geometry.value(QStringLiteral("a")).toDouble(),
+                 object.value(QStringLiteral("a")).toDouble());
+        QCOMPARE(geometry.value(QStringLiteral("wheelKey")).toObject().keys(),
+                 (QStringList{"b", "h", "t2"}));
     }
 
     // The sheet needs no display: the tool takes the offscreen platform itself.
