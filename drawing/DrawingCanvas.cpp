@@ -1,5 +1,7 @@
 #include "DrawingCanvas.h"
 
+#include "SheetFrame.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,7 +109,7 @@ void DrawingCanvas::arrow(DrawingPoint tip, double direction) {
 }
 
 void DrawingCanvas::linear(DrawingPoint a, DrawingPoint b, bool vertical, double at,
-                           const std::string& text, double value) {
+                           const std::string& text, double value, double textAt) {
     const DrawingPoint sa = onSheet(a);
     const DrawingPoint sb = onSheet(b);
     const double side = at >= (vertical ? sa.x : sa.y) ? 1 : -1;
@@ -122,11 +124,13 @@ void DrawingCanvas::linear(DrawingPoint a, DrawingPoint b, bool vertical, double
         }
         const double left = std::min(sa.x, sb.x);
         const double right = std::max(sa.x, sb.x);
-        sheet_.lines.push_back({{left, y}, {right, y}, kDim});
+        // A value set beyond the arrows keeps the dimension line under it.
+        const double textX = left + (right - left) * textAt;
+        const double reach = textX + TextWidth(text, kValueHeight) / 2;
+        sheet_.lines.push_back({{left, y}, {std::max(right, reach), y}, kDim});
         arrow({left, y}, 180);
         arrow({right, y}, 0);
-        sheetText({(left + right) / 2, y + kValueLift}, text, kValueHeight, TextAlign::Centre, 0,
-                  kDim);
+        sheetText({textX, y + kValueLift}, text, kValueHeight, TextAlign::Centre, 0, kDim);
     } else {
         const double x = at;
         for (const DrawingPoint p : {sa, sb}) {
@@ -140,8 +144,8 @@ void DrawingCanvas::linear(DrawingPoint a, DrawingPoint b, bool vertical, double
         sheet_.lines.push_back({{x, bottom}, {x, top}, kDim});
         arrow({x, bottom}, 270);
         arrow({x, top}, 90);
-        sheetText({x - kValueLift, (bottom + top) / 2}, text, kValueHeight, TextAlign::Centre, 90,
-                  kDim);
+        sheetText({x - kValueLift, bottom + (top - bottom) * textAt}, text, kValueHeight,
+                  TextAlign::Centre, 90, kDim);
     }
     sheet_.dimensions.push_back({text, value});
 }

@@ -32,9 +32,10 @@ public:
 
     // A linear dimension between two part points, measured along the
     // horizontal (`vertical` false) or the vertical, its dimension line at
-    // the sheet ordinate (horizontal) or abscissa (vertical) `at`.
+    // the sheet ordinate (horizontal) or abscissa (vertical) `at`, the value
+    // at `textAt` of its length (off the axis of a diameter drawn across a view).
     void linear(DrawingPoint a, DrawingPoint b, bool vertical, double at, const std::string& text,
-                double value);
+                double value, double textAt = 0.5);
     // A radius from `centre` to the point at `angle` degrees, the value beside the arrow.
     void radius(DrawingPoint centre, double radius, double angle, const std::string& text,
                 double value);

@@ -165,8 +165,9 @@ DrawingSheet DrawWormWheel(const PartDrawingInput& input) {
     view.linear({-w.hubLength / 2, -w.hubR}, {w.hubLength / 2, -w.hubR}, false,
                 bottom - 8 - kDimensionStep, SizeText(w.hubLength), w.hubLength);
     const double webY = (w.hubR + w.rimInner) / 2;
+    // The web's thickness with its value in the white beside the web.
     view.linear({-w.web / 2, webY}, {w.web / 2, webY}, false, view.onSheet({0, webY}).y,
-                SizeText(w.web), w.web);
+                SizeText(w.web), w.web, 1 + 7 / (w.web * s));
     view.radius({0, w.a}, w.rg2, 270 - phi * 0.6, "R" + SizeText(w.rg2), w.rg2);
 
     // The runout of the outer and throat diameters to the bore (datum A).

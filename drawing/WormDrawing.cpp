@@ -77,7 +77,7 @@ DrawingSheet DrawWorm(const PartDrawingInput& input) {
     // Dimensions: the diameters across the view, the lengths below and above it.
     const auto across = [&](double x, double diameter, const std::string& text) {
         view.linear({x, -diameter / 2}, {x, diameter / 2}, true, view.onSheet({x, 0}).x, text,
-                    diameter);
+                    diameter, 0.72);
     };
     across(-halfThread + 0.18 * g.b1, g.df1, "⌀" + SizeText(g.df1));
     across(-halfThread + 0.42 * g.b1, g.d1, "⌀" + SizeText(g.d1));
@@ -126,8 +126,12 @@ DrawingSheet DrawWorm(const PartDrawingInput& input) {
     profile.line({startX, base}, {startX, -g.hf1}, DrawingLayer::Thin);
     profile.line({startX - 3 / k, 0}, {-startX + 3 / k, 0}, DrawingLayer::Centre);
     const double profileTop = profile.onSheet({0, g.ha1}).y;
-    sheet.texts.push_back({{profile.onSheet({startX, 0}).x, profileTop + 22}, 3.5,
-                           "轴向齿形 " + detail.text, TextAlign::Left, 0, DrawingLayer::Text});
+    sheet.texts.push_back({{profile.onSheet({startX, 0}).x, profileTop + 22},
+                           3.5,
+                           "轴向齿形 " + detail.text,
+                           TextAlign::Left,
+                           0,
+                           DrawingLayer::Text});
     profile.linear({-g.sx1 / 2, 0}, {g.px - g.sx1 / 2, 0}, false, profileTop + 14, SizeText(g.px),
                    g.px);
     profile.linear({-g.sx1 / 2, 0}, {g.sx1 / 2, 0}, false, profileTop + 6, SizeText(g.sx1), g.sx1);
