@@ -51,18 +51,26 @@ void DrawingPainter::paint(const DrawingSheet& sheet) {
     }
     painter_.setPen(Qt::black);
     painter_.setBrush(Qt::NoBrush);
+    // One face at one size, scaled to each text's height: the font engine
+    // lays out and embeds its glyphs once, whatever sizes the sheet takes.
+    constexpr int kBasePixels = 100;
+    QFont font = sheetFont(10);
+    font.setPixelSize(kBasePixels);
+    painter_.setFont(font);
+    const QFontMetricsF metrics(font);
     for (const DrawingText& text : sheet.texts) {
-        QFont font = sheetFont(10);
-        font.setPixelSize(qMax(1, qRound(text.height * k_)));
-        painter_.setFont(font);
-        const QString value = QString::fromStdString(text.text);
-        const double width = QFontMetricsF(font).horizontalAdvance(value);
+        const double scale = text.height * k_ / kBasePixels;
+        // The diameter sign as Ø, which the Song face holds: ⌀ would send the
+        // font engine looking through the system for another face.
+        const QString value = QString::fromStdString(text.text).replace(u'⌀', u'Ø');
+        const double width = metrics.horizontalAdvance(value);
         const double shift = text.align == TextAlign::Left     ? 0
                              : text.align == TextAlign::Centre ? -width / 2
                                                                : -width;
         painter_.save();
         painter_.translate(at(text.at, h));
         painter_.rotate(-text.angle);
+        painter_.scale(scale, scale);
         painter_.drawText(QPointF(shift, 0), value);
         painter_.restore();
     }

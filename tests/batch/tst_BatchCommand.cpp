@@ -220,6 +220,60 @@ private slots:
         QCOMPARE(sheet.err, plain.err);
     }
 
+    // The drawings need no display either; a design that stops has none:
+    // exit 2, the stop as for the list, then why there is no drawing.
+    void drawings_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::newRow("DXF, both") << QStringList{"--format=drawing-dxf"}
+                                   << QByteArray("999\ndxflib") << QByteArray("WD-02");
+        QTest::newRow("DXF, the wheel") << QStringList{"--format=drawing-dxf", "--part", "wheel"}
+                                        << QByteArray("999\ndxflib") << QByteArray("WD-01");
+        QTest::newRow("PDF, the worm") << QStringList{"--format", "drawing-pdf", "--part=worm"}
+                                       << QByteArray("%PDF-") << QByteArray("%%EOF");
+        QTest::newRow("SVG") << QStringList{"--format=drawing-svg"} << QByteArray("<?xml")
+                             << QByteArray("</svg>");
+    }
+    void drawings() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, holds);
+        const Run run =
+            runBatch(arguments + QStringList{QStringLiteral("closed_drive.design")}, {}, kData,
+                     {QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(start), run.out.left(40).constData());
+        QVERIFY(run.out.contains(holds));
+    }
+    void drawingOfStoppedDesign() {
+        const QString design =
+            QStringLiteral("refused/") + QDir(kData + QStringLiteral("/refused"))
+                                             .entryList({QStringLiteral("*.design")}, QDir::Files)
+                                             .first();
+        const Run plain = runBatch({design});
+        const Run drawing = runBatch({QStringLiteral("--format=drawing-dxf"), design});
+        QCOMPARE(drawing.exitCode, 2);
+        QCOMPARE(drawing.out, QByteArray());
+        QCOMPARE(drawing.err, plain.err + QByteArray("设计未完成，无法绘制零件图。\n"));
+    }
+    void partNeedsADrawing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("unknown part") << QStringList{"--format=drawing-pdf", "--part=gear"}
+                                      << QByteArray("未知的零件“gear”：应为wheel或worm\n");
+        QTest::newRow("part of a list") << QStringList{"--part=wheel"}
+                                        << QByteArray("--part只用于零件图格式（drawing-dxf、"
+                                                      "drawing-pdf、drawing-svg）\n");
+    }
+    void partNeedsADrawing() {
+        QFETCH(QStringList, arguments);
+        const Run run = runBatch(arguments + QStringList{QStringLiteral("closed_drive.design")});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QTEST(run.err, "error");
+    }
+
     // Every row with its row values, a and outcome; a stopped row with where
     // and why, and only the values its run computed.
     void candidatesJson() {
