@@ -2,6 +2,7 @@
 
 #include "SheetFont.h"
 #include "SheetHtml.h"
+#include "SheetOdt.h"
 #include "SheetPlotPainter.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QUrl>
 
 namespace {
@@ -26,15 +26,6 @@ void fillDocument(QTextDocument& document, const CalculationSheet& sheet) {
     }
     document.setHtml(sheetHtml(sheet, SheetPlots::Images));
     document.setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(sheet.title));
-}
-
-QByteArray odt(const CalculationSheet& sheet) {
-    QTextDocument document;
-    fillDocument(document, sheet);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    return writer.write(&document) ? buffer.data() : QByteArray();
 }
 
 QByteArray pdf(const CalculationSheet& sheet) {
@@ -63,7 +54,7 @@ QByteArray sheetBytes(const CalculationSheet& sheet, SheetForm form) {
     case SheetForm::Html:
         return sheetHtml(sheet, SheetPlots::InlineSvg).toUtf8();
     case SheetForm::Odt:
-        return odt(sheet);
+        return sheetOdt(sheet);
     case SheetForm::Pdf:
         return pdf(sheet);
     }

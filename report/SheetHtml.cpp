@@ -32,7 +32,7 @@ figure svg { width: 150mm; height: auto; }
 figcaption { margin-top: 1mm; }
 @media print { body { max-width: none; } tr { page-break-inside: avoid; break-inside: avoid; } thead { display: table-header-group; } }
 )")
-        .arg(QString::fromLatin1(kSheetFontFamilies));
+        .arg(QString::fromUtf8(kSheetFontFamilies));
 }
 
 QString lineRow(const SheetLine& line) {
