@@ -186,6 +186,43 @@ private slots:
         verifyHoldsEverything(
             QString::fromUtf8(output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})),
             "the PDF's text");
+
+        // The closed drive on six pages or fewer, no heading alone at a page's foot.
+        const int pages = pageCount(path);
+        QVERIFY2(pages > 0 && pages <= 6, qPrintable(QString::number(pages)));
+        QStringList headings{QStringLiteral("设计任务与原始数据"), QStringLiteral("设计计算"),
+                             QStringLiteral("主要几何尺寸"), QStringLiteral("曲线图")};
+        for (const SheetSection& section : sheet.sections) {
+            headings << QString::fromStdString(section.title);
+        }
+        for (int page = 1; page <= pages; ++page) {
+            QStringList lines =
+                QString::fromUtf8(
+                    output(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                            QString::number(page), path, QStringLiteral("-")}))
+                    .split(u'\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() && lines.constLast().trimmed().remove(u'\f').isEmpty()) {
+                lines.removeLast();
+            }
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(
+                !headings.contains(lines.constLast().trimmed()),
+                qPrintable(QStringLiteral("page %1 ends in %2").arg(page).arg(lines.constLast())));
+        }
+        // The plots whole inside the text width (178 mm): each picture is
+        // shown at most that wide.
+        const QStringList images =
+            QString::fromUtf8(output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}))
+                .split(u'\n', Qt::SkipEmptyParts)
+                .mid(2);
+        QCOMPARE(images.size(), 2);
+        for (const QString& image : images) {
+            const QStringList columns = image.simplified().split(u' ');
+            QVERIFY(columns.size() > 13);
+            const double shownMm = columns.at(3).toDouble() / columns.at(12).toDouble() * 25.4;
+            QVERIFY2(shownMm > 100 && shownMm < 178, qPrintable(image));
+        }
     }
 
     void odtContent() {
