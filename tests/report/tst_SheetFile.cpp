@@ -114,12 +114,15 @@ private slots:
             }
         }
         QCOMPARE(expected.size(), 2 * 46); // the list's 46 value lines
-        expected << QStringLiteral("T1=36475.7N·mm") << QStringLiteral("T2=623734.4N·mm")
-                 << QStringLiteral("Ft1=911.8923N") << QStringLiteral("Fa1=3898.34N")
-                 << QStringLiteral("Fr1=1418.88N") << QStringLiteral("Ft2=3898.34N")
-                 << QStringLiteral("Fa2=911.8923N") << QStringLiteral("Fr2=1418.88N")
-                 << QStringLiteral("蜗杆传动设计计算说明书") << QStringLiteral("计算与说明")
-                 << QStringLiteral("2026年12月13日")
+        // The sheet writes the list's areas in square metres.
+        expected.replaceInStrings(QStringLiteral("[W/(m·m·K)]"), QStringLiteral("W/(m²·K)"));
+        expected.replaceInStrings(QStringLiteral("m·m"), QStringLiteral("m²"));
+        expected << QStringLiteral("T1=36480N·mm") << QStringLiteral("T2=623700N·mm")
+                 << QStringLiteral("Ft1=911.9N") << QStringLiteral("Fa1=3898N")
+                 << QStringLiteral("Fr1=1419N") << QStringLiteral("Ft2=3898N")
+                 << QStringLiteral("Fa2=911.9N") << QStringLiteral("Fr2=1419N")
+                 << QStringLiteral("y=0.006074mm") << QStringLiteral("蜗杆传动设计计算说明书")
+                 << QStringLiteral("计算与说明") << QStringLiteral("2026年12月13日")
                  << QStringLiteral("图1 啮合效率η1与导程角γ的关系（ρ′=1.176°）")
                  << QStringLiteral("ZE = 160")
                  << QStringLiteral(
