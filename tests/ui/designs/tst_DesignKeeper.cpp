@@ -272,7 +272,7 @@ private slots:
         QTest::keyClicks(yf, "1.712");
         const QByteArray typed = sheet("typed.html");
         QVERIFY(!typed.contains("查齿形系数表插值"));
-        QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b><br><span class=\"source\">（设计者选取）"));
+        QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b>（设计者选取）"));
         QVERIFY(typed.contains("查弹性系数表（钢—锡青铜）"));
 
         button(5, "cmdChaBiaoYF")->click();
