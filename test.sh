@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 # The sheet tests open the HTML in a real browser and read the ODT archive.
-ensure_packages chromium unzip
+ensure_packages chromium unzip libreoffice-writer-nogui
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

@@ -246,10 +246,10 @@ SheetSection SheetComposer::bendingAndHeat() const {
     if (!thermal_) {
         return s;
     }
-    s.lines.push_back({"表面传热系数h", "h", "", "", text(r_.hHeat) + "[W/(m·m·K)]",
+    s.lines.push_back({"表面传热系数h", "h", "", "", text(r_.hHeat) + "W/(m²·K)",
                        "设计者选取（一般取12～18，通风良好时取大值）"});
     s.lines.push_back({"估算箱体散热面积A", "A", "0.33 × (a ÷ 100)^1.75",
-                       "0.33 × (" + text(r_.a) + " ÷ 100)^1.75", text(r_.A) + "m·m", ""});
+                       "0.33 × (" + text(r_.a) + " ÷ 100)^1.75", text(r_.A) + "m²", ""});
     s.lines.push_back({"润滑油的温度升高Δt", "Δt", "1000 × P1 × (1 − η) ÷ (h × A)",
                        "1000 × " + text(r_.P1) + " × (1 − " + text(r_.eta) + ") ÷ (" +
                            text(r_.hHeat) + " × " + text(r_.A) + ")",

@@ -3,6 +3,7 @@
 #include "CalculationSheet.h"
 #include "DriveForces.h"
 #include "DriveGeometry.h"
+#include "record/DecimalText.h"
 #include "record/NumberText.h"
 
 #include <algorithm>
@@ -26,6 +27,12 @@ private:
     static std::string text(float value) { return numberText(value); }
     static std::string text(double value) { return numberText(static_cast<float>(value)); }
     static std::string text(std::int16_t value) { return numberText(value); }
+    // A result of the sheet's own (forces, the worm's stiffness), not one of
+    // the list's: four significant digits, as much as its data justify.
+    static std::string own(double value) {
+        const DecimalText decimal = DecimalText::fromValue(value, 4);
+        return decimal.isZero() ? std::string("0") : decimal.plain();
+    }
     static constexpr const char* kChosen = "设计者选取";
     static constexpr const char* kGiven = "已知条件";
 

@@ -31,18 +31,18 @@ SheetSection SheetComposer::forces() const {
     const std::string tanAlpha = " × tan 20°";
     s.lines = {
         {"蜗杆转矩T1", "T1", "9.55×10⁶ × P1 ÷ n1",
-         "9.55×10⁶ × " + text(r_.P1) + " ÷ " + text(r_.n1), text(f.T1) + "N·mm", ""},
+         "9.55×10⁶ × " + text(r_.P1) + " ÷ " + text(r_.n1), own(f.T1) + "N·mm", ""},
         {"蜗轮转矩T2", "T2", "T1 × i × η",
-         text(f.T1) + " × " + text(r_.ratio) + " × " + text(r_.eta), text(f.T2) + "N·mm", ""},
+         own(f.T1) + " × " + text(r_.ratio) + " × " + text(r_.eta), own(f.T2) + "N·mm", ""},
         {"蜗杆圆周力Ft1（=蜗轮轴向力Fa2）", "Ft1", "2 × T1 ÷ d1",
-         "2 × " + text(f.T1) + " ÷ " + text(r_.d1), text(f.Ft1) + "N", ""},
+         "2 × " + own(f.T1) + " ÷ " + text(r_.d1), own(f.Ft1) + "N", ""},
         {"蜗轮圆周力Ft2（=蜗杆轴向力Fa1）", "Ft2", "2 × T2 ÷ d2",
-         "2 × " + text(f.T2) + " ÷ " + text(r_.d2), text(f.Ft2) + "N", ""},
-        {"径向力Fr1=Fr2", "Fr1", "Ft2 × tan α", text(f.Ft2) + tanAlpha, text(f.Fr1) + "N",
+         "2 × " + own(f.T2) + " ÷ " + text(r_.d2), own(f.Ft2) + "N", ""},
+        {"径向力Fr1=Fr2", "Fr1", "Ft2 × tan α", own(f.Ft2) + tanAlpha, own(f.Fr1) + "N",
          "压力角α=20°"},
-        {"蜗杆轴向力Fa1", "Fa1", "Ft2", "", text(f.Fa1) + "N", ""},
-        {"蜗轮轴向力Fa2", "Fa2", "Ft1", "", text(f.Fa2) + "N", ""},
-        {"蜗轮径向力Fr2", "Fr2", "Fr1", "", text(f.Fr2) + "N", ""},
+        {"蜗杆轴向力Fa1", "Fa1", "Ft2", "", own(f.Fa1) + "N", ""},
+        {"蜗轮轴向力Fa2", "Fa2", "Ft1", "", own(f.Fa2) + "N", ""},
+        {"蜗轮径向力Fr2", "Fr2", "Fr1", "", own(f.Fr2) + "N", ""},
     };
     return s;
 }
@@ -67,15 +67,15 @@ SheetSection SheetComposer::stiffness() const {
     const DriveForces& f = forces_.forces;
     s.lines = {
         {"蜗杆齿根圆直径df1", "df1", "d1 − 2.4m", text(r_.d1) + " − 2.4 × " + text(r_.m),
-         text(w.df1) + "mm", ""},
-        {"蜗杆支承跨距L", "L", "0.9 × d2", "0.9 × " + text(r_.d2), text(w.L) + "mm", "按经验估取"},
-        {"蜗杆危险截面惯性矩I", "I", "π × df1⁴ ÷ 64", "3.1415926 × " + text(w.df1) + "⁴ ÷ 64",
-         text(w.I) + "mm⁴", ""},
+         own(w.df1) + "mm", ""},
+        {"蜗杆支承跨距L", "L", "0.9 × d2", "0.9 × " + text(r_.d2), own(w.L) + "mm", "按经验估取"},
+        {"蜗杆危险截面惯性矩I", "I", "π × df1⁴ ÷ 64", "3.1415926 × " + own(w.df1) + "⁴ ÷ 64",
+         own(w.I) + "mm⁴", ""},
         {"蜗杆最大挠度y", "y", "√(Ft1² + Fr1²) × L³ ÷ (48 × E × I)",
-         "√(" + text(f.Ft1) + "² + " + text(f.Fr1) + "²) × " + text(w.L) + "³ ÷ (48 × 2.06×10⁵ × " +
-             text(w.I) + ")",
-         text(w.y) + "mm", "E=2.06×10⁵MPa"},
-        {"许用挠度[y]", "[y]", "d1 ÷ 1000", text(r_.d1) + " ÷ 1000", text(w.yAllow) + "mm", ""},
+         "√(" + own(f.Ft1) + "² + " + own(f.Fr1) + "²) × " + own(w.L) + "³ ÷ (48 × 2.06×10⁵ × " +
+             own(w.I) + ")",
+         own(w.y) + "mm", "E=2.06×10⁵MPa"},
+        {"许用挠度[y]", "[y]", "d1 ÷ 1000", text(r_.d1) + " ÷ 1000", own(w.yAllow) + "mm", ""},
     };
     s.verdicts.push_back(w.verdict);
     return s;

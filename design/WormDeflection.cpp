@@ -2,6 +2,7 @@
 
 #include "calc/Angles.h"
 #include "calc/Storable.h"
+#include "record/DecimalText.h"
 #include "record/NumberText.h"
 
 #include <cmath>
@@ -24,8 +25,13 @@ WormDeflectionResult CheckWormDeflection(const DesignRecord& r, const DriveForce
         return {outOfRange("蜗杆挠度y"), {}};
     }
     w.passed = w.y <= w.yAllow;
-    const std::string values = "蜗杆最大挠度y=" + numberText(static_cast<float>(w.y)) + "mm";
-    const std::string allowed = "许用挠度[y]=" + numberText(static_cast<float>(w.yAllow)) + "mm";
+    // The sheet's own results: four significant digits, as much as the data justify.
+    const auto fourDigits = [](double value) {
+        const DecimalText decimal = DecimalText::fromValue(value, 4);
+        return decimal.isZero() ? std::string("0") : decimal.plain();
+    };
+    const std::string values = "蜗杆最大挠度y=" + fourDigits(w.y) + "mm";
+    const std::string allowed = "许用挠度[y]=" + fourDigits(w.yAllow) + "mm";
     w.verdict = w.passed
                     ? values + "≤" + allowed + "，蜗杆刚度足够。"
                     : values + "＞" + allowed + "，蜗杆刚度不足！请加大蜗杆直径或减小支承跨距。";

@@ -1,5 +1,6 @@
 #include "SheetFont.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 QFont sheetFont(qreal pointSize) {
@@ -9,4 +10,8 @@ QFont sheetFont(qreal pointSize) {
                       QStringLiteral("Noto Serif CJK SC")});
     font.setPointSizeF(pointSize);
     return font;
+}
+
+QString sheetFontFamily() {
+    return QFontInfo(sheetFont(10.5)).family();
 }

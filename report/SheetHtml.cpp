@@ -5,6 +5,9 @@
 
 namespace {
 
+// 150 mm in CSS pixels: the plot as wide as in the browser, inside the text width.
+constexpr int kPlotImageWidth = 567;
+
 QString escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped().replace(QStringLiteral("\r\n"),
                                                                 QStringLiteral("<br>"));
@@ -13,30 +16,35 @@ QString escaped(const std::string& text) {
 QString styles() {
     return QStringLiteral(R"(
 @page { size: A4; margin: 18mm 16mm 18mm 16mm; }
-body { font-family: %1; font-size: 10.5pt; color: #000; margin: 0 auto; max-width: 180mm; line-height: 1.45; }
-h1 { font-size: 18pt; text-align: center; margin: 6mm 0 2mm 0; letter-spacing: 0.1em; }
-h2 { font-size: 12pt; margin: 5mm 0 2mm 0; }
-p.date { text-align: right; margin: 0 0 4mm 0; }
+body { font-family: %1; font-size: 10.5pt; color: #000; margin: 0 auto; max-width: 180mm; line-height: 1.35; }
+h1 { font-size: 18pt; text-align: center; margin: 6mm 0 2mm 0; }
+h2 { font-size: 12pt; margin: 5mm 0 2mm 0; page-break-after: avoid; break-after: avoid; }
+h3 { font-size: 10.5pt; margin: 3mm 0 1.5mm 0; page-break-after: avoid; break-after: avoid; }
+p.date { text-align: right; margin: 0 0 3mm 0; }
 table { border-collapse: collapse; width: 100%; }
-th, td { border: 1px solid #000; padding: 3px 6px; vertical-align: top; text-align: left; }
-th { background: #eee; }
-table.head th { width: 28%; font-weight: normal; }
-table.sheet td.result { width: 30%; white-space: nowrap; }
-table.sheet tr.section td { background: #f4f4f4; font-weight: bold; }
+th, td { border: 1px solid #000; padding: 2px 5px; vertical-align: top; text-align: left; }
+th { text-align: center; }
+table.head th { width: 30%; font-weight: normal; text-align: left; }
+table.sheet td.result { width: 34%; }
 span.formula { display: inline-block; padding-left: 1.5em; }
-span.source { display: inline-block; padding-left: 1.5em; color: #333; }
-tr.verdict td { background: #fafafa; }
-table.geometry td, table.geometry th { text-align: center; }
-figure { margin: 5mm 0; text-align: center; page-break-inside: avoid; break-inside: avoid; }
+table.geometry td { text-align: center; }
+table.geometry td.name, table.geometry td.formula { text-align: left; }
+figure { margin: 4mm 0; text-align: center; page-break-inside: avoid; break-inside: avoid; }
 figure svg { width: 150mm; height: auto; }
 figcaption { margin-top: 1mm; }
+p.figure { margin: 4mm 0 0 0; line-height: 100%; }
+p.caption { margin: 1mm 0 4mm 0; }
 @media print { body { max-width: none; } tr { page-break-inside: avoid; break-inside: avoid; } thead { display: table-header-group; } }
 )")
-        .arg(QString::fromLatin1(kSheetFontFamilies));
+        .arg(QString::fromUtf8(kSheetFontFamilies));
 }
 
+// The left cell: the label with where its value came from, then the formula.
 QString lineRow(const SheetLine& line) {
     QString left = QStringLiteral("<b>%1</b>").arg(escaped(line.label));
+    if (!line.source.empty()) {
+        left += QStringLiteral("（%1）").arg(escaped(line.source));
+    }
     if (!line.formula.empty()) {
         QString formula = escaped(line.symbol) + QStringLiteral(" = ") + escaped(line.formula);
         if (!line.substituted.empty()) {
@@ -44,12 +52,8 @@ QString lineRow(const SheetLine& line) {
         }
         left += QStringLiteral("<br><span class=\"formula\">%1</span>").arg(formula);
     }
-    if (!line.source.empty()) {
-        left +=
-            QStringLiteral("<br><span class=\"source\">（%1）</span>").arg(escaped(line.source));
-    }
     return QStringLiteral(
-               "<tr><td width=\"68%\">%1</td><td class=\"result\" width=\"32%\">%2</td></tr>\n")
+               "<tr><td width=\"66%\">%1</td><td class=\"result\" width=\"34%\">%2</td></tr>\n")
         .arg(left, escaped(line.resultText()));
 }
 
@@ -65,27 +69,27 @@ QString sheetHtml(const CalculationSheet& sheet, SheetPlots plots) {
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
             .arg(escaped(sheet.title), styles());
-    html += QStringLiteral(
-                "<h1 align=\"center\">%1</h1>\n<p class=\"date\" align=\"right\">日期：%2</p>\n")
-                .arg(escaped(sheet.title), escaped(sheet.date));
+    html +=
+        QStringLiteral(
+            "<h1 align=\"center\"><b>%1</b></h1>\n<p class=\"date\" align=\"right\">日期：%2</p>\n")
+            .arg(escaped(sheet.title), escaped(sheet.date));
 
-    html += QStringLiteral("<h2>设计任务与原始数据</h2>\n<table class=\"head\" border=\"1\" "
-                           "cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n");
+    html += QStringLiteral("<h2><b>设计任务与原始数据</b></h2>\n<table class=\"head\" border=\"1\" "
+                           "cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n");
     for (const auto& [name, value] : sheet.head) {
         html +=
             QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(escaped(name), escaped(value));
     }
     html += QStringLiteral("</table>\n");
 
-    html += QStringLiteral(
-        "<h2>设计计算</h2>\n<table class=\"sheet\" border=\"1\" cellspacing=\"0\" "
-        "cellpadding=\"4\" width=\"100%\">\n<thead><tr><th width=\"68%\">计算与说明</th>"
-        "<th width=\"32%\">结果</th></tr></thead>\n<tbody>\n");
+    // A table for each section under its own heading, which stays with it.
+    html += QStringLiteral("<h2><b>设计计算</b></h2>\n");
     for (const SheetSection& section : sheet.sections) {
-        html +=
-            QStringLiteral("<tr class=\"section\"><td colspan=\"2\" bgcolor=\"#f4f4f4\"><b>%1</b>"
-                           "</td></tr>\n")
-                .arg(escaped(section.title));
+        html += QStringLiteral(
+                    "<h3><b>%1</b></h3>\n<table class=\"sheet\" border=\"1\" cellspacing=\"0\" "
+                    "cellpadding=\"3\" width=\"100%\">\n<thead><tr><th width=\"66%\">"
+                    "计算与说明</th><th width=\"34%\">结果</th></tr></thead>\n<tbody>\n")
+                    .arg(escaped(section.title));
         for (const SheetLine& line : section.lines) {
             html += lineRow(line);
         }
@@ -93,24 +97,23 @@ QString sheetHtml(const CalculationSheet& sheet, SheetPlots plots) {
             html += QStringLiteral("<tr class=\"verdict\"><td colspan=\"2\">%1</td></tr>\n")
                         .arg(escaped(verdict));
         }
+        html += QStringLiteral("</tbody>\n</table>\n");
     }
-    html += QStringLiteral("</tbody>\n</table>\n");
 
     html += QStringLiteral(
-        "<h2>主要几何尺寸</h2>\n<table class=\"geometry\" border=\"1\" "
-        "cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<thead><tr>"
-        "<th width=\"20%\">名称</th><th width=\"10%\">代号</th><th width=\"48%\">计算公式"
-        "</th><th width=\"22%\">数值</th></tr></thead>\n"
-        "<tbody>\n");
+        "<h2><b>主要几何尺寸</b></h2>\n<table class=\"geometry\" border=\"1\" "
+        "cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead><tr>"
+        "<th width=\"22%\">名称</th><th width=\"10%\">代号</th><th width=\"46%\">计算公式"
+        "</th><th width=\"22%\">数值</th></tr></thead>\n<tbody>\n");
     for (const SheetGeometryRow& row : sheet.geometry) {
-        html += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td>%3</td>"
-                               "<td align=\"center\">%4</td></tr>\n")
+        html += QStringLiteral("<tr><td class=\"name\">%1</td><td align=\"center\">%2</td>"
+                               "<td class=\"formula\">%3</td><td align=\"center\">%4</td></tr>\n")
                     .arg(escaped(row.name), escaped(row.symbol), escaped(row.formula),
                          escaped(row.value));
     }
     html += QStringLiteral("</tbody>\n</table>\n");
 
-    html += QStringLiteral("<h2>曲线图</h2>\n");
+    html += QStringLiteral("<h2><b>曲线图</b></h2>\n");
     for (std::size_t i = 0; i < sheet.plots.size(); ++i) {
         const SheetPlot& plot = sheet.plots[i];
         if (plots == SheetPlots::InlineSvg) {
@@ -118,12 +121,16 @@ QString sheetHtml(const CalculationSheet& sheet, SheetPlots plots) {
                 QStringLiteral("<figure>\n%1\n<figcaption>%2</figcaption>\n</figure>\n")
                     .arg(QString::fromUtf8(SheetPlotPainter(plot).svg()), escaped(plot.caption));
         } else {
-            html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\">"
-                                   "<br>%4</p>\n")
-                        .arg(sheetPlotName(static_cast<int>(i)))
-                        .arg(SheetPlotPainter::kWidth)
-                        .arg(SheetPlotPainter::kHeight)
-                        .arg(escaped(plot.caption));
+            // The picture the width of the plot in the browser (150 mm), inside
+            // the text of the page; the caption its own paragraph right below.
+            html +=
+                QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
+                               "height=\"%3\"></p>\n<p class=\"caption\" align=\"center\">%4</p>\n")
+                    .arg(sheetPlotName(static_cast<int>(i)))
+                    .arg(kPlotImageWidth)
+                    .arg(qRound(kPlotImageWidth * qreal(SheetPlotPainter::kHeight) /
+                                SheetPlotPainter::kWidth))
+                    .arg(escaped(plot.caption));
         }
     }
     html += QStringLiteral("</body>\n</html>\n");

@@ -61,6 +61,7 @@ private slots:
     void retypedValuesAreTheEngineersChoice();
     void verdictsOfTheChecks();
     void forces();
+    void areasInSquareMetres();
     void openDriveHasNoThermalBalance();
     void geometry_data();
     void geometry();
@@ -75,7 +76,8 @@ void tst_CalculationSheet::everyListValueHasItsLine_data() {
 }
 
 // Each value line of the parameter list, "·label=value" or "·label：value",
-// has a line of the sheet with that label and exactly that value text.
+// has a line of the sheet with that label and exactly that value text (its
+// areas written in square metres).
 void tst_CalculationSheet::everyListValueHasItsLine() {
     QFETCH(QString, design);
     const DesignResult result = run(design);
@@ -89,7 +91,10 @@ void tst_CalculationSheet::everyListValueHasItsLine() {
         const qsizetype split = line.indexOf(QRegularExpression(QStringLiteral("[=：]")));
         QVERIFY2(split > 0, qPrintable(line));
         const QString label = line.mid(1, split - 1);
-        const QString value = line.mid(split + 1);
+        const QString value =
+            line.mid(split + 1)
+                .replace(QStringLiteral("[W/(m·m·K)]"), QStringLiteral("W/(m²·K)"))
+                .replace(QStringLiteral("m·m"), QStringLiteral("m²"));
         const SheetLine* found = findLine(sheet, label.toStdString());
         QVERIFY2(found, qPrintable(QStringLiteral("no line for ") + label));
         QCOMPARE(qs(found->result), value);
@@ -175,7 +180,7 @@ void tst_CalculationSheet::verdictsOfTheChecks() {
                       "蜗轮实际弯曲应力σF=8.21MPa小于许用弯曲应力[σF]=32.05MPa，验算合格。",
                       "润滑油的温升Δt=47.9℃小于55～70℃，蜗杆传动工作正常。",
                       "蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。",
-                      "蜗杆最大挠度y=0.006074467mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
+                      "蜗杆最大挠度y=0.006074mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
                   }));
 }
 
@@ -183,14 +188,14 @@ void tst_CalculationSheet::verdictsOfTheChecks() {
 void tst_CalculationSheet::forces() {
     const CalculationSheet sheet = sheetOf(QStringLiteral("closed_drive.design"));
     const QList<std::pair<const char*, const char*>> expected{
-        {"蜗杆转矩T1", "T1=36475.7N·mm"},
-        {"蜗轮转矩T2", "T2=623734.4N·mm"},
-        {"蜗杆圆周力Ft1（=蜗轮轴向力Fa2）", "Ft1=911.8923N"},
-        {"蜗轮圆周力Ft2（=蜗杆轴向力Fa1）", "Ft2=3898.34N"},
-        {"径向力Fr1=Fr2", "Fr1=1418.88N"},
-        {"蜗杆轴向力Fa1", "Fa1=3898.34N"},
-        {"蜗轮轴向力Fa2", "Fa2=911.8923N"},
-        {"蜗轮径向力Fr2", "Fr2=1418.88N"},
+        {"蜗杆转矩T1", "T1=36480N·mm"},
+        {"蜗轮转矩T2", "T2=623700N·mm"},
+        {"蜗杆圆周力Ft1（=蜗轮轴向力Fa2）", "Ft1=911.9N"},
+        {"蜗轮圆周力Ft2（=蜗杆轴向力Fa1）", "Ft2=3898N"},
+        {"径向力Fr1=Fr2", "Fr1=1419N"},
+        {"蜗杆轴向力Fa1", "Fa1=3898N"},
+        {"蜗轮轴向力Fa2", "Fa2=911.9N"},
+        {"蜗轮径向力Fr2", "Fr2=1419N"},
     };
     for (const auto& [label, result] : expected) {
         const SheetLine* line = findLine(sheet, label);
@@ -198,7 +203,18 @@ void tst_CalculationSheet::forces() {
         QCOMPARE(qs(line->resultText()), QString::fromUtf8(result));
     }
     QCOMPARE(qs(findLine(sheet, "蜗杆圆周力Ft1（=蜗轮轴向力Fa2）")->substituted),
-             QStringLiteral("2 × 36475.7 ÷ 80"));
+             QStringLiteral("2 × 36480 ÷ 80"));
+    // The worm's stiffness, also the sheet's own: four significant digits.
+    QCOMPARE(qs(findLine(sheet, "蜗杆危险截面惯性矩I")->resultText()),
+             QStringLiteral("I=670800mm⁴"));
+    QCOMPARE(qs(findLine(sheet, "蜗杆最大挠度y")->resultText()), QStringLiteral("y=0.006074mm"));
+}
+
+// The areas in square metres; the numbers are the list's own texts.
+void tst_CalculationSheet::areasInSquareMetres() {
+    const CalculationSheet sheet = sheetOf(QStringLiteral("closed_drive.design"));
+    QCOMPARE(qs(findLine(sheet, "估算箱体散热面积A")->resultText()), QStringLiteral("A=1.11m²"));
+    QCOMPARE(qs(findLine(sheet, "表面传热系数h")->resultText()), QStringLiteral("h=15W/(m²·K)"));
 }
 
 void tst_CalculationSheet::geometry_data() {

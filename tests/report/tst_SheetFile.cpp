@@ -1,6 +1,7 @@
 // The calculation sheet of the closed-drive design in its three forms, read
 // back the way a reader meets them: the HTML in a real browser, the PDF
-// through pdftotext, the ODT's content.xml out of its archive.
+// through pdftotext, the ODT's content.xml out of its archive and the ODT as
+// LibreOffice lays it out.
 
 #include "design/CalculationSheet.h"
 #include "design/Design.h"
@@ -40,6 +41,13 @@ QByteArray output(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
+int pageCount(const QString& pdf) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(output(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 QString withoutBlanks(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
@@ -56,13 +64,24 @@ class TestSheetFile : public QObject {
     // its value text, and every force with its text.
     QStringList expected;
 
-    // Every expected text is in `text`, blanks and line breaks aside.
+    // Every expected text is in `text`, blanks and line breaks aside, and no
+    // text is UTF-8 read as Latin-1 (that gives letters such as å, æ, è, ï).
     void verifyHoldsEverything(const QString& text, const char* form) {
+        verifyNoMojibake(text, form);
         const QString flat = withoutBlanks(text);
         for (const QString& needle : expected) {
             QVERIFY2(
                 flat.contains(withoutBlanks(needle)),
                 qPrintable(QStringLiteral("%1 lacks %2").arg(QString::fromLatin1(form), needle)));
+        }
+    }
+
+    static void verifyNoMojibake(const QString& text, const char* form) {
+        for (const QChar c : text) {
+            QVERIFY2(c.unicode() < 0xc0 || c.unicode() > 0xff || c == u'×' || c == u'÷',
+                     qPrintable(QStringLiteral("%1 has a mis-decoded text: %2")
+                                    .arg(QString::fromLatin1(form))
+                                    .arg(text.mid(qMax(0, text.indexOf(c) - 20), 40))));
         }
     }
 
@@ -95,12 +114,15 @@ private slots:
             }
         }
         QCOMPARE(expected.size(), 2 * 46); // the list's 46 value lines
-        expected << QStringLiteral("T1=36475.7N·mm") << QStringLiteral("T2=623734.4N·mm")
-                 << QStringLiteral("Ft1=911.8923N") << QStringLiteral("Fa1=3898.34N")
-                 << QStringLiteral("Fr1=1418.88N") << QStringLiteral("Ft2=3898.34N")
-                 << QStringLiteral("Fa2=911.8923N") << QStringLiteral("Fr2=1418.88N")
-                 << QStringLiteral("蜗杆传动设计计算说明书") << QStringLiteral("计算与说明")
-                 << QStringLiteral("2026年12月13日")
+        // The sheet writes the list's areas in square metres.
+        expected.replaceInStrings(QStringLiteral("[W/(m·m·K)]"), QStringLiteral("W/(m²·K)"));
+        expected.replaceInStrings(QStringLiteral("m·m"), QStringLiteral("m²"));
+        expected << QStringLiteral("T1=36480N·mm") << QStringLiteral("T2=623700N·mm")
+                 << QStringLiteral("Ft1=911.9N") << QStringLiteral("Fa1=3898N")
+                 << QStringLiteral("Fr1=1419N") << QStringLiteral("Ft2=3898N")
+                 << QStringLiteral("Fa2=911.9N") << QStringLiteral("Fr2=1419N")
+                 << QStringLiteral("y=0.006074mm") << QStringLiteral("蜗杆传动设计计算说明书")
+                 << QStringLiteral("计算与说明") << QStringLiteral("2026年12月13日")
                  << QStringLiteral("图1 啮合效率η1与导程角γ的关系（ρ′=1.176°）")
                  << QStringLiteral("ZE = 160")
                  << QStringLiteral(
@@ -116,6 +138,9 @@ private slots:
                 !html.contains("url("));
         QCOMPARE(html.count("<svg"), 2);
         QVERIFY(html.contains("@page { size: A4"));
+        // The style sheet names the Song face by its own name, in UTF-8 as the page.
+        verifyNoMojibake(QString::fromUtf8(html), "the HTML");
+        QVERIFY(html.contains("font-family: SimSun, \"宋体\""));
 
         const QByteArray dom =
             output(QStringLiteral("chromium"), browser(path, {QStringLiteral("--dump-dom")}));
@@ -164,6 +189,43 @@ private slots:
         verifyHoldsEverything(
             QString::fromUtf8(output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})),
             "the PDF's text");
+
+        // The closed drive on six pages or fewer, no heading alone at a page's foot.
+        const int pages = pageCount(path);
+        QVERIFY2(pages > 0 && pages <= 6, qPrintable(QString::number(pages)));
+        QStringList headings{QStringLiteral("设计任务与原始数据"), QStringLiteral("设计计算"),
+                             QStringLiteral("主要几何尺寸"), QStringLiteral("曲线图")};
+        for (const SheetSection& section : sheet.sections) {
+            headings << QString::fromStdString(section.title);
+        }
+        for (int page = 1; page <= pages; ++page) {
+            QStringList lines =
+                QString::fromUtf8(
+                    output(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                            QString::number(page), path, QStringLiteral("-")}))
+                    .split(u'\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() && lines.constLast().trimmed().remove(u'\f').isEmpty()) {
+                lines.removeLast();
+            }
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(
+                !headings.contains(lines.constLast().trimmed()),
+                qPrintable(QStringLiteral("page %1 ends in %2").arg(page).arg(lines.constLast())));
+        }
+        // The plots whole inside the text width (178 mm): each picture is
+        // shown at most that wide.
+        const QStringList images =
+            QString::fromUtf8(output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}))
+                .split(u'\n', Qt::SkipEmptyParts)
+                .mid(2);
+        QCOMPARE(images.size(), 2);
+        for (const QString& image : images) {
+            const QStringList columns = image.simplified().split(u' ');
+            QVERIFY(columns.size() > 13);
+            const double shownMm = columns.at(3).toDouble() / columns.at(12).toDouble() * 25.4;
+            QVERIFY2(shownMm > 100 && shownMm < 178, qPrintable(image));
+        }
     }
 
     void odtContent() {
@@ -187,6 +249,66 @@ private slots:
             output(QStringLiteral("unzip"),
                    {QStringLiteral("-p"), path, QStringLiteral("META-INF/manifest.xml")});
         QCOMPARE(manifest.count("manifest:media-type=\"image/png\""), 2);
+        // Every script is set in the Song face, and no text is spaced out.
+        const QByteArray styles = output(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("styles.xml")});
+        for (const QByteArray& part : {content, styles}) {
+            QVERIFY(!part.contains("letter-spacing=\"") ||
+                    part.count("letter-spacing=\"") == part.count("letter-spacing=\"normal\""));
+            QCOMPARE(part.count("style:font-name-asian=\""), part.count("style:font-name=\""));
+        }
+        QVERIFY(styles.contains("style:font-name-asian=\"Song\""));
+    }
+
+    // The ODT as LibreOffice lays it out: converted to PDF, it reads like the
+    // sheet's own PDF.
+    void odtInLibreOffice() {
+        const QString path = dir.filePath(QStringLiteral("office.odt"));
+        QVERIFY(writeFile(path, sheetBytes(sheet, SheetForm::Odt)));
+        const QString own = dir.filePath(QStringLiteral("own.pdf"));
+        QVERIFY(writeFile(own, sheetBytes(sheet, SheetForm::Pdf)));
+
+        // LibreOffice keeps its profile in a private home, away from the user's.
+        QProcess office;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("office-home")));
+        office.setProcessEnvironment(environment);
+        const QString converted = dir.filePath(QStringLiteral("converted"));
+        office.start(
+            QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=") +
+                 QUrl::fromLocalFile(dir.filePath(QStringLiteral("office-profile"))).toString(),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+             QStringLiteral("--outdir"), converted, path});
+        QVERIFY2(office.waitForFinished(180000), "LibreOffice did not finish");
+        const QString pdf = converted + QStringLiteral("/office.pdf");
+        QVERIFY2(QFile::exists(pdf), office.readAllStandardError().constData());
+
+        verifyHoldsEverything(
+            QString::fromUtf8(output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})),
+            "the ODT's text in LibreOffice");
+        // The title on one line of the first page, as written.
+        const QStringList firstPage =
+            QString::fromUtf8(
+                output(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                        QStringLiteral("1"), pdf, QStringLiteral("-")}))
+                .split(u'\n');
+        QVERIFY2(firstPage.contains(QStringLiteral("蜗杆传动设计计算说明书")),
+                 qPrintable(firstPage.mid(0, 8).join(u'|')));
+        // The Song face set the text: the Chinese face embedded is the sheet's.
+        const QString fonts = QString::fromUtf8(output(QStringLiteral("pdffonts"), {pdf}));
+        QVERIFY2(fonts.contains(QStringLiteral("Ming")) ||
+                     fonts.contains(QStringLiteral("SimSun")) ||
+                     fonts.contains(QStringLiteral("Song")),
+                 qPrintable(fonts));
+        QVERIFY2(!fonts.contains(QStringLiteral("Sans")), qPrintable(fonts));
+        // About as many pages as the sheet's own PDF.
+        const int pages = pageCount(pdf);
+        const int ownPages = pageCount(own);
+        QVERIFY2(
+            pages > 0 && qAbs(pages - ownPages) <= 1,
+            qPrintable(QStringLiteral("LibreOffice %1 pages, PDF %2").arg(pages).arg(ownPages)));
     }
 };
 

@@ -8,8 +8,9 @@ void ScriptedInteraction::expectMessage(MessageStyle style, const QString& text,
     queue_.push_back({Call::Kind::Message, style, text, answer, {}, 0});
 }
 
-void ScriptedInteraction::expectSave(const QString& path) {
-    queue_.push_back({Call::Kind::Save, MessageStyle::Information, {}, Answer::Ok, path, 0});
+void ScriptedInteraction::expectSave(const QString& path, int filter) {
+    queue_.push_back(
+        {Call::Kind::Save, MessageStyle::Information, {}, Answer::Ok, path, 0, false, filter});
 }
 
 void ScriptedInteraction::expectPrint(int copies, const QString& pdfPath, bool choosePages) {
@@ -46,15 +47,16 @@ Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& messag
     return expected.answer;
 }
 
-QString ScriptedInteraction::saveFileName(QWidget*, const SaveRequest& request) {
+Interaction::SaveChoice ScriptedInteraction::saveFile(QWidget*, const SaveRequest& request) {
     calls.append({Call::Kind::Save, {}, request});
     if (queue_.empty() || queue_.front().kind != Call::Kind::Save) {
         failures << QStringLiteral("unexpected save dialog");
         return {};
     }
-    const QString path = queue_.front().path;
+    const Expectation expected = queue_.front();
     queue_.pop_front();
-    return path;
+    const int filter = expected.filter >= 0 ? expected.filter : request.selectedFilter;
+    return {request.nameFor(expected.path, filter), filter};
 }
 
 bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
@@ -80,10 +82,12 @@ bool ScriptedInteraction::print(QWidget*, QPrinter& printer, int& copies) {
     return true;
 }
 
-QString ScriptedInteraction::openFileName(QWidget*, const QStringList& filters) {
+QString ScriptedInteraction::openFileName(QWidget*, const QStringList& filters,
+                                          const QString& title) {
     Call call;
     call.kind = Call::Kind::Open;
     call.request.filters = filters;
+    call.request.title = title;
     calls.append(call);
     if (queue_.empty() || queue_.front().kind != Call::Kind::Open) {
         failures << QStringLiteral("unexpected open dialog");

@@ -16,15 +16,17 @@ public:
     struct Call {
         enum class Kind { Message, Save, Print, Open } kind = Kind::Message;
         Message message;     // Kind::Message
-        SaveRequest request; // Kind::Save; Kind::Open: its filters
+        SaveRequest request; // Kind::Save; Kind::Open: its filters and title
         int printRange = -1; // Kind::Print: the printer's QPrinter::PrintRange at opening
         int copies = -1;     // Kind::Print: the copies the dialog offers at opening
     };
 
     // A message box with exactly this text and style, answered with `answer`.
     void expectMessage(MessageStyle style, const QString& text, Answer answer = Answer::Ok);
-    // A save dialog answered with `path` (empty: cancelled).
-    void expectSave(const QString& path);
+    // A save dialog answered with the name `path` typed (empty: cancelled)
+    // and filter `filter` chosen (-1: the one the request selects); it returns
+    // that name as the dialog makes it (SaveRequest::nameFor).
+    void expectSave(const QString& path, int filter = -1);
     // A print dialog: accepted with `copies` into a PDF file, or cancelled (copies 0).
     // Like the real dialog, an accepted one leaves the copies on the printer.
     // `choosePages` answers as if the engineer had also chosen the pages 1 to 1.
@@ -34,9 +36,10 @@ public:
     void expectOpen(const QString& path);
 
     Answer message(QWidget* parent, const Message& message) override;
-    QString saveFileName(QWidget* parent, const SaveRequest& request) override;
+    SaveChoice saveFile(QWidget* parent, const SaveRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer, int& copies) override;
-    QString openFileName(QWidget* parent, const QStringList& filters) override;
+    QString openFileName(QWidget* parent, const QStringList& filters,
+                         const QString& title) override;
 
     // Empty when every call was expected and the queue has been played out.
     QStringList verifyDone();
@@ -54,6 +57,7 @@ private:
         QString path;
         int copies;
         bool choosePages = false;
+        int filter = -1; // Kind::Save
     };
     std::deque<Expectation> queue_;
 };

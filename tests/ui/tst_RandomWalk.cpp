@@ -106,10 +106,10 @@ public:
         }
         return random_.bounded(4) != 0 ? Answer::Yes : Answer::No;
     }
-    QString saveFileName(QWidget*, const SaveRequest& request) override {
+    SaveChoice saveFile(QWidget*, const SaveRequest& request) override {
         if (request.defaultSuffix == QLatin1String("design")) {
             lastDesign = designs_.bounded(3) ? folder_ + QStringLiteral("/walk.design") : QString();
-            return lastDesign;
+            return {lastDesign, request.selectedFilter};
         }
         lastSaved.clear();
         if (random_.bounded(3) == 0) {
@@ -117,12 +117,12 @@ public:
         }
         ++saves;
         lastSaved = folder_ + QStringLiteral("/walk%1.Txt").arg(random_.bounded(2));
-        return lastSaved;
+        return {lastSaved, request.selectedFilter};
     }
     QString lastSaved;  // the file the last save dialog chose; empty after a cancel
     QString lastDesign; // the design file the last save chose; empty after a cancel
     // Opens the design saved last, or cancels.
-    QString openFileName(QWidget*, const QStringList&) override {
+    QString openFileName(QWidget*, const QStringList&, const QString&) override {
         return designs_.bounded(2) ? lastDesign : QString();
     }
     bool print(QWidget*, QPrinter& printer, int& copies) override {

@@ -15,9 +15,9 @@ public:
         }
         return message.style == MessageStyle::Question ? Answer::Yes : Answer::Ok;
     }
-    QString saveFileName(QWidget*, const SaveRequest&) override { return {}; }
+    SaveChoice saveFile(QWidget*, const SaveRequest&) override { return {}; }
     bool print(QWidget*, QPrinter&, int&) override { return false; }
-    QString openFileName(QWidget*, const QStringList&) override { return {}; }
+    QString openFileName(QWidget*, const QStringList&, const QString&) override { return {}; }
 
     int refusals = 0;
 };

@@ -87,6 +87,7 @@ void DesignKeeper::save(QWidget* from) {
     request.filters = designFilters();
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("design");
+    request.title = QStringLiteral("保存设计");
     const QString path = seam_.saveFileName(from, request);
     if (path.isEmpty()) {
         return;
@@ -108,7 +109,7 @@ void DesignKeeper::open(QWidget* from) {
                          Interaction::Answer::Yes) {
         return;
     }
-    const QString path = seam_.openFileName(from, designFilters());
+    const QString path = seam_.openFileName(from, designFilters(), QStringLiteral("打开设计"));
     if (!path.isEmpty()) {
         openFile(path, from);
     }

@@ -30,14 +30,15 @@ public:
     void dropHeld() { held_.clear(); }
 
     Answer message(QWidget* parent, const Message& message) override;
-    QString saveFileName(QWidget* parent, const SaveRequest& request) override {
-        return engineer_.saveFileName(parent, request);
+    SaveChoice saveFile(QWidget* parent, const SaveRequest& request) override {
+        return engineer_.saveFile(parent, request);
     }
     bool print(QWidget* parent, QPrinter& printer, int& copies) override {
         return engineer_.print(parent, printer, copies);
     }
-    QString openFileName(QWidget* parent, const QStringList& filters) override {
-        return engineer_.openFileName(parent, filters);
+    QString openFileName(QWidget* parent, const QStringList& filters,
+                         const QString& title) override {
+        return engineer_.openFileName(parent, filters, title);
     }
 
 private:

@@ -1,18 +1,17 @@
 #include "dialogs/SaveFileDialog.h"
 
+#include "dialogs/FileDialogLook.h"
+
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTreeView>
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& request,
                                ConfirmOverwrite confirmOverwrite)
-    : QFileDialog(parent, applicationTitle()), confirmOverwrite_(std::move(confirmOverwrite)) {
-    // Qt's own dialog: a platform dialog would ask its own overwrite question
-    // and take the name its own way.
-    setOption(QFileDialog::DontUseNativeDialog);
+    : QFileDialog(parent, request.title.isEmpty() ? applicationTitle() : request.title),
+      request_(request), confirmOverwrite_(std::move(confirmOverwrite)) {
+    giveFileDialogItsLook(*this);
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
@@ -22,18 +21,10 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& 
     }
     setDefaultSuffix(request.defaultSuffix);
     selectFile(request.initialName);
+}
 
-    // Room for long Chinese file names and whole dates: the details view with
-    // the name column wide and the others as wide as their texts.
-    setViewMode(QFileDialog::Detail);
-    resize(860, 520);
-    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        details->header()->setMinimumSectionSize(80);
-        details->header()->resizeSection(0, 380);
-        for (int column = 1; column < details->header()->count(); ++column) {
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-        }
-    }
+int SaveFileDialog::chosenFilter() const {
+    return request_.filters.indexOf(selectedNameFilter());
 }
 
 QLineEdit* SaveFileDialog::nameEdit() const {
@@ -56,6 +47,11 @@ void SaveFileDialog::accept() {
     if (name && !name->text().isEmpty()) {
         if (auto* list = findChild<QListView*>(QStringLiteral("listView"))) {
             list->selectionModel()->clearSelection();
+        }
+        // Where the filters are forms, the chosen one gives the extension.
+        const QString named = request_.nameFor(name->text(), chosenFilter());
+        if (named != name->text()) {
+            name->setText(named);
         }
     }
     const QStringList files = selectedFiles();

@@ -10,7 +10,8 @@ class QLineEdit;
 // The save dialog: Qt's own file dialog, the same on every desktop, set up from
 // a save request (filters, the one selected, default suffix, offered name) and
 // sized so that its columns read. The name in the file-name field is the one
-// saved, whatever the list still has selected; an existing file is replaced
+// saved, whatever the list still has selected, with the chosen filter's
+// extension where the filters are forms (SaveRequest::nameFor); an existing file is replaced
 // only when `confirmOverwrite` says yes, and a no returns to the dialog with
 // the name selected for typing another.
 class SaveFileDialog : public QFileDialog {
@@ -25,11 +26,14 @@ public:
 
     // The chosen file; empty until the dialog is accepted.
     QString chosenFile() const;
+    // The filter chosen, by its place in the request's filters.
+    int chosenFilter() const;
 
     void accept() override;
 
 private:
     QLineEdit* nameEdit() const;
 
+    Interaction::SaveRequest request_;
     ConfirmOverwrite confirmOverwrite_;
 };

@@ -11,16 +11,21 @@
 
 namespace {
 
-// The form a file name asks for by its extension; HTML for any other name.
-SheetForm formOf(const QString& path) {
+constexpr SheetForm kForms[] = {SheetForm::Html, SheetForm::Odt, SheetForm::Pdf};
+
+// The form a file name asks for by its extension; else the form of the filter chosen.
+SheetForm formOf(const QString& path, int filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"html" || suffix == u"htm") {
+        return SheetForm::Html;
+    }
     if (suffix == u"odt") {
         return SheetForm::Odt;
     }
     if (suffix == u"pdf") {
         return SheetForm::Pdf;
     }
-    return SheetForm::Html;
+    return filter >= 0 && filter < 3 ? kForms[filter] : SheetForm::Html;
 }
 
 } // namespace
@@ -36,14 +41,17 @@ void CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
                                   QStringLiteral("PDF 文件 (*.pdf)")};
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("html");
-    const QString path = interaction_.saveFileName(parent, request);
+    request.title = QStringLiteral("保存计算说明书");
+    request.filtersAreForms = true;
+    const Interaction::SaveChoice choice = interaction_.saveFile(parent, request);
+    const QString path = choice.path;
     if (path.isEmpty()) {
         return;
     }
     fileName_ = path;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
     const QByteArray bytes =
-        sheetBytes(ComposeCalculationSheet(design, toUtf8(date)), formOf(path));
+        sheetBytes(ComposeCalculationSheet(design, toUtf8(date)), formOf(path, choice.filter));
     QString error;
     if (bytes.isEmpty()) {
         error = QStringLiteral("%1：无法生成计算说明书。").arg(path);

@@ -7,7 +7,8 @@ class QWidget;
 struct DesignResult;
 
 // Saving the calculation sheet of the finished design through the save
-// dialog, as HTML, ODT or PDF by the name's extension. Keeps the name chosen
+// dialog, as HTML, ODT or PDF by the filter chosen, unless the name typed
+// has the extension of another of them. Keeps the name chosen
 // last for the next save of the run.
 class CalculationSheetOutput {
 public:

@@ -8,6 +8,45 @@
 
 #include <clocale>
 
+namespace {
+
+// The texts of the file dialogs' list that Qt's Chinese translation leaves
+// English: the type of a folder or a file, and the size of a small file.
+class FileListTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        const QByteArrayView where(context);
+        const QByteArrayView text(sourceText);
+        if (where == "QAbstractFileIconProvider") {
+            if (text == "Folder" || text == "File Folder") {
+                return QStringLiteral("文件夹");
+            }
+            if (text == "File") {
+                return QStringLiteral("文件");
+            }
+            if (text == "%1 File") {
+                return QStringLiteral("%1 文件");
+            }
+            if (text == "Drive") {
+                return QStringLiteral("驱动器");
+            }
+        }
+        if (where == "QLocale" && text == "%n byte(s)") {
+            return QStringLiteral("%n 字节");
+        }
+        return {};
+    }
+};
+
+} // namespace
+
 bool installChineseQtTexts(QCoreApplication& application) {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* translator = new QTranslator(&application);
@@ -16,6 +55,7 @@ bool installChineseQtTexts(QCoreApplication& application) {
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(new FileListTexts(&application));
     return QCoreApplication::installTranslator(translator);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/QtInteraction.h"
 
+#include "dialogs/FileDialogLook.h"
 #include "dialogs/SaveFileDialog.h"
 #include "entries/PrimeLook.h"
 #include "session/Text.h"
@@ -51,14 +52,15 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
     }
 }
 
-QString QtInteraction::saveFileName(QWidget* parent, const SaveRequest& request) {
+Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveRequest& request) {
     SaveFileDialog dialog(parent, request, [this](QWidget* dialog, const QString& path) {
         const QString question =
             QStringLiteral("文件“%1”已经存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName());
         return message(dialog, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
     });
     dialog.exec();
-    return dialog.chosenFile();
+    const QString path = dialog.chosenFile();
+    return {path, path.isEmpty() ? -1 : dialog.chosenFilter()};
 }
 
 bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
@@ -70,8 +72,10 @@ bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
     return true;
 }
 
-QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters) {
-    QFileDialog dialog(parent, applicationTitle());
+QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters,
+                                    const QString& title) {
+    QFileDialog dialog(parent, title.isEmpty() ? applicationTitle() : title);
+    giveFileDialogItsLook(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);

@@ -6,7 +6,8 @@
 class QtInteraction : public Interaction {
 public:
     Answer message(QWidget* parent, const Message& message) override;
-    QString saveFileName(QWidget* parent, const SaveRequest& request) override;
+    SaveChoice saveFile(QWidget* parent, const SaveRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer, int& copies) override;
-    QString openFileName(QWidget* parent, const QStringList& filters) override;
+    QString openFileName(QWidget* parent, const QStringList& filters,
+                         const QString& title) override;
 };

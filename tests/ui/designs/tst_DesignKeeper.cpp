@@ -272,7 +272,7 @@ private slots:
         QTest::keyClicks(yf, "1.712");
         const QByteArray typed = sheet("typed.html");
         QVERIFY(!typed.contains("查齿形系数表插值"));
-        QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b><br><span class=\"source\">（设计者选取）"));
+        QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b>（设计者选取）"));
         QVERIFY(typed.contains("查弹性系数表（钢—锡青铜）"));
 
         button(5, "cmdChaBiaoYF")->click();
@@ -286,7 +286,12 @@ private slots:
         for (int step = 1; step <= 5; ++step) {
             QPushButton* save = button(step, "cmdSaveDesign");
             QCOMPARE(save->text(), QStringLiteral("保存设计"));
-            QCOMPARE(save->geometry(), QRect(529, 467, 80, 21));
+            // In line with the buttons above it: step 5's print and sheet buttons.
+            QCOMPARE(save->geometry(), QRect(step == 5 ? 523 : 529, 467, 80, 21));
+            if (step == 5) {
+                QCOMPARE(save->x(), button(5, "cmdSheet")->x());
+                QCOMPARE(save->x(), button(5, "cmdPrint")->x());
+            }
             QVERIFY(save->isEnabled());
             QCOMPARE(save->focusPolicy(), Qt::StrongFocus);
             QCOMPARE(save->font().family(), QStringLiteral("宋体"));

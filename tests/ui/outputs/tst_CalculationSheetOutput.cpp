@@ -94,8 +94,8 @@ private slots:
         QTest::newRow("PDF") << "sheet.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF");
         QTest::newRow("PDF in capitals")
             << "SHEET.PDF" << QByteArray("%PDF-") << QByteArray("%%EOF");
-        QTest::newRow("other name: HTML")
-            << "sheet.txt" << QByteArray("<!DOCTYPE html>") << QByteArray("蜗杆传动设计计算说明书");
+        QTest::newRow("other name: HTML") << "sheet.txt.html" << QByteArray("<!DOCTYPE html>")
+                                          << QByteArray("蜗杆传动设计计算说明书");
     }
     void eachFormByItsExtension() {
         QFETCH(QString, name);
@@ -103,12 +103,43 @@ private slots:
         QFETCH(QByteArray, holds);
         CalculationSheetOutput output(interaction);
         const QString path = dir.filePath(name);
-        interaction.expectSave(path);
+        interaction.expectSave(name == u"sheet.txt.html" ? dir.filePath(QStringLiteral("sheet.txt"))
+                                                         : path);
         output.save(&window, design);
         const QByteArray bytes = readFile(path);
         QVERIFY2(bytes.startsWith(start), bytes.left(20).constData());
         QVERIFY(bytes.contains(holds));
         QCOMPARE(output.offeredFileName(), path);
+    }
+
+    // The filter chosen decides the form of a name typed without a form's
+    // extension; a form's extension typed wins over the filter.
+    void chosenFilterDecidesTheForm_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PDF filter, no extension")
+            << "noext" << 2 << "noext.pdf" << QByteArray("%PDF-");
+        QTest::newRow("ODT filter, no extension")
+            << "plain" << 1 << "plain.odt" << QByteArray("PK");
+        QTest::newRow("PDF filter, typed .html")
+            << "typed.html" << 2 << "typed.html" << QByteArray("<!DOCTYPE html>");
+        QTest::newRow("PDF filter, other extension")
+            << "v2.draft" << 2 << "v2.draft.pdf" << QByteArray("%PDF-");
+    }
+    void chosenFilterDecidesTheForm() {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, start);
+        CalculationSheetOutput output(interaction);
+        interaction.expectSave(dir.filePath(typed), filter);
+        output.save(&window, design);
+        QCOMPARE(interaction.calls.constFirst().request.title, QStringLiteral("保存计算说明书"));
+        const QByteArray bytes = readFile(dir.filePath(saved));
+        QVERIFY2(bytes.startsWith(start), bytes.left(20).constData());
+        QCOMPARE(output.offeredFileName(), dir.filePath(saved));
     }
 
     void cancelWritesNothing() {

@@ -4,6 +4,7 @@
 #include "shell/ChineseQtTexts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -47,6 +48,29 @@ private slots:
             model.data(row).toString(),
             QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
         QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+    }
+
+    // What Qt's translation leaves English in the list: a folder's type (the
+    // size of a small file: tst_SaveFileDialog).
+    void folderAndBytesReadChinese() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("子文件夹")));
+        QFile file(dir.filePath(QStringLiteral("a.Txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("xyz");
+        file.close();
+
+        QFileSystemModel model;
+        QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+        const QModelIndex folder = model.setRootPath(dir.path());
+        QVERIFY(loaded.wait(5000) || model.rowCount(folder) == 2);
+        QTRY_COMPARE(model.rowCount(folder), 2);
+        QStringList types;
+        for (int row = 0; row < 2; ++row) {
+            types << model.data(model.index(row, 2, folder)).toString();
+        }
+        QVERIFY2(types.contains(QStringLiteral("文件夹")), qPrintable(types.join(u'|')));
     }
 
     // Chinese dates must not cost the characters of the environment's locale:

@@ -4,6 +4,8 @@
 #include "steps/Formm3q.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -482,4 +484,21 @@ void TestFormm3q::lookUpButtonsLook() {
     QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8);
     QVERIFY2(button->toolTip().contains(table), qPrintable(button->toolTip()));
     QCOMPARE(overlappedControl(button), QString());
+    // Wholly inside a frame's border, or beside its title above the border
+    // (drawn below the title), or outside the frame; and clear of the list.
+    const QRect place = button->geometry();
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (frame->parentWidget() != button->parentWidget() ||
+            !frame->geometry().intersects(place)) {
+            continue;
+        }
+        const QRect inside = frame->contentsRect().translated(frame->pos());
+        const int borderTop = frame->y() + QFontMetrics(frame->font()).height();
+        QVERIFY2(inside.contains(place) || place.bottom() < borderTop,
+                 qPrintable(
+                     QStringLiteral("%1 crosses the border of %2").arg(name, frame->objectName())));
+    }
+    const QWidget* list = child<QPlainTextEdit>("Textbiao3");
+    QVERIFY2(list->x() - (place.x() + place.width()) >= 8 || place.y() > list->y() + list->height(),
+             qPrintable(QStringLiteral("%1 close to the list").arg(name)));
 }
