@@ -6,6 +6,7 @@
 #include "designs/DesignWalk.h"
 #include "designs/StepWindows.h"
 #include "designs/WalkingInteraction.h"
+#include "report/DesignFileRead.h"
 #include "report/WholeFile.h"
 #include "session/LookedUpEntries.h"
 #include "session/Text.h"
@@ -19,9 +20,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// A design file is a page of text; anything far larger is not one.
-constexpr qint64 kLargestDesignFile = 1 << 20;
 
 const QStringList& designFilters() {
     static const QStringList filters{QStringLiteral("设计文件 (*.design)")};
@@ -120,26 +118,14 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
                              toUtf8(QStringLiteral("无法打开设计文件：\r\n") + why)});
         return false;
     };
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        return refuse(QStringLiteral("%1: 无法读取：这是一个文件夹").arg(path));
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString cause = file.error() == QFileDevice::OpenError && !file.exists()
-                                  ? QStringLiteral("找不到该文件。（%1）").arg(file.errorString())
-                                  : file.errorString();
-        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, cause));
-    }
-    const QByteArray bytes = file.read(kLargestDesignFile + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
-    }
-    if (bytes.size() > kLargestDesignFile) {
-        return refuse(QStringLiteral("%1: 文件过大，不是设计文件").arg(path));
+    QString readError;
+    const std::optional<QByteArray> bytes = readDesignFile(path, &readError);
+    if (!bytes) {
+        return refuse(readError);
     }
     std::string error;
     const auto design =
-        Design::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        Design::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
                       toUtf8(path), &error);
     if (!design) {
         return refuse(toQt(error));
