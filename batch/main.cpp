@@ -37,18 +37,6 @@ int unusable(const QString& text) {
     return kUnusable;
 }
 
-// Where the design stopped and the message as the window shows it, its line
-// breaks as LF: "第3步 [σH]: …".
-std::string stopText(const DesignStop& stop) {
-    std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
-    for (std::size_t at = 0; at < stop.text.size(); ++at) {
-        if (stop.text.compare(at, 2, "\r\n") != 0) {
-            text += stop.text[at];
-        }
-    }
-    return text;
-}
-
 // Whether the command line asks for a calculation sheet, the one output that
 // needs fonts and page layout: only then is the application a GUI one, on the
 // offscreen platform so that no display is needed.

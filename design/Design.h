@@ -46,6 +46,8 @@ public:
     void remove(std::string_view key);
 
     const std::string& name() const { return name_; }
+    // Every value the design gives, by key.
+    const std::map<std::string, DesignValue, std::less<>>& values() const { return values_; }
 
     // The error for a key the design needs but does not give.
     std::string missingKey(std::string_view key) const;

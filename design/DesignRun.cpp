@@ -116,3 +116,13 @@ bool DesignRun::refuse(int step, std::string_view where, const Message& message)
     result_.stop = {step, std::string(where), message.text, message.style};
     return false;
 }
+
+std::string stopText(const DesignStop& stop) {
+    std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
+    for (std::size_t at = 0; at < stop.text.size(); ++at) {
+        if (stop.text.compare(at, 2, "\r\n") != 0) {
+            text += stop.text[at];
+        }
+    }
+    return text;
+}

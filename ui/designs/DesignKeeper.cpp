@@ -43,6 +43,21 @@ bool lacksAKey(const Design& design, const DesignResult& result) {
 } // namespace
 
 DesignTexts DesignKeeper::texts() const {
+    DesignTexts texts = windowTexts();
+    for (const auto& [key, text] : unreached_) {
+        const auto now = texts.find(key);
+        const auto then = walked_.find(key);
+        const bool untouched = now == texts.end()
+                                   ? then == walked_.end()
+                                   : then != walked_.end() && then->second == now->second;
+        if (untouched) {
+            texts.insert_or_assign(key, text);
+        }
+    }
+    return texts;
+}
+
+DesignTexts DesignKeeper::windowTexts() const {
     DesignTexts texts;
     for (const DesignControl& place : designControls()) {
         const StepWindow* window = windows_.window(place.step);
@@ -137,8 +152,24 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
         return refuse(toQt(whole.cause));
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
+    unreached_.clear();
     windows_.startAfresh();
-    DesignWalk(windows_, seam_, *design).run();
+    DesignWalk walk(windows_, seam_, *design);
+    const bool complete = walk.run();
+    walked_ = windowTexts();
+    for (const auto& [key, value] : design->values()) {
+        if (!walk.reached().contains(key)) {
+            unreached_.emplace(key, value.text);
+        }
+    }
+    // A question the file answers no stops the windows without a box: the
+    // stop is named as the batch tool names it.
+    if (!complete && !seam_.showedAny() && whole.outcome == DesignOutcome::Stopped &&
+        whole.stop.style == MessageStyle::Question) {
+        QString text = toQt(stopText(whole.stop));
+        text.replace(u'\n', QStringLiteral("\r\n"));
+        seam_.message(windows_.window(whole.stop.step), {MessageStyle::Exclamation, toUtf8(text)});
+    }
     markKept();
     return true;
 }

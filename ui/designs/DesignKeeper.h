@@ -17,7 +17,8 @@ public:
     DesignKeeper(StepWindows& windows, WalkingInteraction& seam) : windows_(windows), seam_(seam) {}
 
     // The texts of the design as the windows hold them: every entry and list
-    // of the steps shown so far, and the answers given to the questions.
+    // of the steps shown so far, and the answers given to the questions; then
+    // every other value of the file opened last.
     DesignTexts texts() const;
     // The design file of those texts.
     std::string fileText() const;
@@ -40,4 +41,11 @@ private:
     WalkingInteraction& seam_;
     QString fileName_;
     std::string kept_;
+    // The values of the file opened last that its walk did not reach (it
+    // stopped before): written back when the design is saved, unless the
+    // engineer has since changed that control.
+    DesignTexts unreached_;
+    // What the windows held right after that walk.
+    DesignTexts walked_;
+    DesignTexts windowTexts() const;
 };
