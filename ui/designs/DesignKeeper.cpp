@@ -93,7 +93,7 @@ std::string DesignKeeper::fileText() const {
     return writeDesign(texts(), WORMDRIVE_VERSION);
 }
 
-void DesignKeeper::save(QWidget* from) {
+bool DesignKeeper::save(QWidget* from) {
     Interaction::SaveRequest request;
     request.initialName =
         fileName_.isEmpty() ? QStringLiteral("圆柱蜗杆传动设计.design") : fileName_;
@@ -102,17 +102,18 @@ void DesignKeeper::save(QWidget* from) {
     request.defaultSuffix = QStringLiteral("design");
     const QString path = seam_.saveFileName(from, request);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     const std::string text = fileText();
     QString error;
     if (!saveWholeFile(path, QByteArray::fromStdString(text), &error)) {
         seam_.message(from, {MessageStyle::Critical,
                              toUtf8(QStringLiteral("无法保存设计文件：\r\n") + error)});
-        return;
+        return false;
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
     kept_ = text;
+    return true;
 }
 
 void DesignKeeper::open(QWidget* from) {

@@ -23,8 +23,9 @@ public:
     // The design file of those texts.
     std::string fileText() const;
 
-    // Asks for a file and writes the design there, whole or not at all.
-    void save(QWidget* from);
+    // Asks for a file and writes the design there, whole or not at all; true
+    // when it was written.
+    bool save(QWidget* from);
     // Asks first whether typed work may be dropped, then for a file, then opens it.
     void open(QWidget* from);
     // Reads the design in `path` and walks it through fresh windows; a file

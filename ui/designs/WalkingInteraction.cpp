@@ -35,6 +35,7 @@ Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& 
     }
     switch (message.style) {
     case MessageStyle::Question:
+    case MessageStyle::SaveFirst:
         if (answer_ == Answer::No) {
             stopped_ = true;
         }

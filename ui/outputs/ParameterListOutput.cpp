@@ -12,7 +12,7 @@ ParameterListOutput::ParameterListOutput(Interaction& interaction)
 
 ParameterListOutput::~ParameterListOutput() = default;
 
-void ParameterListOutput::save(QWidget* parent, const QString& list) {
+bool ParameterListOutput::save(QWidget* parent, const QString& list) {
     Interaction::SaveRequest request;
     request.initialName = fileName_;
     request.filters =
@@ -22,14 +22,16 @@ void ParameterListOutput::save(QWidget* parent, const QString& list) {
     request.defaultSuffix = QStringLiteral("Txt");
     const QString path = interaction_.saveFileName(parent, request);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     fileName_ = path;
     QString error;
     if (!saveParameterList(path, list, &error)) {
         interaction_.message(
             parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+        return false;
     }
+    return true;
 }
 
 void ParameterListOutput::print(QWidget* parent, const QString& list) {

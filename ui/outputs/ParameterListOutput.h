@@ -17,8 +17,8 @@ public:
 
     // Asks for a file and writes the list there in GBK. Cancel does nothing;
     // a file that cannot be written is named in a critical message and any
-    // file already there stays as it was.
-    void save(QWidget* parent, const QString& list);
+    // file already there stays as it was. True when the list was written.
+    bool save(QWidget* parent, const QString& list);
 
     // Asks for a printer and the number of copies, then prints the list that
     // many times in one job. Cancel prints nothing.

@@ -43,6 +43,7 @@ public:
     void endApplication(QWidget* from) override;
     void saveDesign(QWidget* from) override;
     void openDesign(QWidget* from) override;
+    void designKept() override { designs_.markKept(); }
     StepOneChoices stepOneChoices() const override;
     QString listOf(int step) const override;
 

@@ -71,7 +71,11 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     connect(ui_->Texth, &QLineEdit::textChanged, this, &FormSigmaF::heatTransferChanged);
     connect(ui_->cmdΔt, &QPushButton::clicked, this, &FormSigmaF::checkTemperatureRise);
     connect(ui_->cmdCan, &QPushButton::clicked, this, &FormSigmaF::showParameters);
-    connect(ui_->cmdSave, &QPushButton::clicked, this, [this] { output_.save(this, listText()); });
+    connect(ui_->cmdSave, &QPushButton::clicked, this, [this] {
+        if (output_.save(this, listText())) {
+            this->session().navigator.designKept();
+        }
+    });
     connect(ui_->cmdPrint, &QPushButton::clicked, this,
             [this] { output_.print(this, listText()); });
     connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
@@ -215,5 +219,7 @@ void FormSigmaF::saveSheet() {
     design.list = toUtf8(listText());
     design.choices = stepOneChoiceTexts(design.list);
     design.lookedUp = session().lookedUp.entries();
-    sheetOutput_.save(this, design);
+    if (sheetOutput_.save(this, design)) {
+        session().navigator.designKept();
+    }
 }
