@@ -27,7 +27,8 @@ void CommandLine::describe(QCommandLineParser& parser) {
         "Design calculation of a cylindrical worm gear drive with a shaft angle of 90 degrees "
         "(圆柱蜗杆传动设计计算): five step windows lead from the operating data to the "
         "parameter list, which is saved as a GBK text file or printed.\n"
-        "A second start while the application runs shows a message and ends."));
+        "A second start while the application runs hands its design file to the running "
+        "instance, which opens it; without a file it shows a message and ends."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),

@@ -116,10 +116,20 @@ bool DesignKeeper::save(QWidget* from) {
     return true;
 }
 
+bool DesignKeeper::mayDrop(QWidget* from) {
+    return !changed() || seam_.message(from, {MessageStyle::Question,
+                                              "当前设计尚未保存，是否放弃并打开新的设计？"}) ==
+                             Interaction::Answer::Yes;
+}
+
+void DesignKeeper::openAsking(const QString& path, QWidget* from) {
+    if (mayDrop(from)) {
+        openFile(path, from);
+    }
+}
+
 void DesignKeeper::open(QWidget* from) {
-    if (changed() && seam_.message(from, {MessageStyle::Question,
-                                          "当前设计尚未保存，是否放弃并打开新的设计？"}) !=
-                         Interaction::Answer::Yes) {
+    if (!mayDrop(from)) {
         return;
     }
     const QString path = seam_.openFileName(from, designFilters());

@@ -28,6 +28,8 @@ public:
     bool save(QWidget* from);
     // Asks first whether typed work may be dropped, then for a file, then opens it.
     void open(QWidget* from);
+    // Opens `path` as "打开设计" does, asking first whether typed work may be dropped.
+    void openAsking(const QString& path, QWidget* from);
     // Reads the design in `path` and walks it through fresh windows; a file
     // that cannot be used is named in a message and changes nothing.
     bool openFile(const QString& path, QWidget* from);
@@ -38,6 +40,9 @@ public:
     bool changed() const { return fileText() != kept_; }
 
 private:
+    // True when nothing typed would be lost, or the engineer agrees to lose it.
+    bool mayDrop(QWidget* from);
+
     StepWindows& windows_;
     WalkingInteraction& seam_;
     QString fileName_;

@@ -89,6 +89,22 @@ bool Shell::openDesignFile(const QString& path) {
     return designs_.openFile(path, step1_.get());
 }
 
+void Shell::openHandedOver(const QString& path) {
+    StepWindow* shown = step1_.get();
+    for (int step = 1; step <= 5; ++step) {
+        if (StepWindow* each = window(step); each && each->isVisible()) {
+            shown = each;
+        }
+    }
+    if (!shown) {
+        return;
+    }
+    shown->showNormal();
+    shown->raise();
+    shown->activateWindow();
+    designs_.openAsking(path, shown);
+}
+
 void Shell::saveDesign(QWidget* from) {
     designs_.save(from);
 }

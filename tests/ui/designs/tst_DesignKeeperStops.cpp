@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(valuesOf(readFile(path)), changed);
     }
 
+    // A file handed over by a second start asks first, as "打开设计" does.
+    void aHandedOverFileAsksBeforeTypedWorkIsDropped() {
+        namedChild<QLineEdit>(shell->window(1), QStringLiteral("TextP1"))->setText("7.5");
+        const QString path = QStringLiteral(WORMDRIVE_TEST_DATA "/batch/closed_drive.design");
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::No);
+        shell->openHandedOver(path);
+        QVERIFY(!shell->window(2));
+        interaction.expectMessage(MessageStyle::Question,
+                                  QStringLiteral("当前设计尚未保存，是否放弃并打开新的设计？"),
+                                  Interaction::Answer::Yes);
+        shell->openHandedOver(path);
+        QVERIFY(shell->window(5) && shell->window(5)->isVisible());
+    }
+
     // Saved before anything was typed: the first refusal met names its place.
     void anUntouchedStepOneNamesItsFirstRefusal() {
         const QString path = dir.filePath(QStringLiteral("untouched.design"));
