@@ -8,13 +8,16 @@
 #include "shell/Shell.h"
 #include "steps/StepWindow.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +139,39 @@ private slots:
                                   Interaction::Answer::Yes);
         shell->openHandedOver(path);
         QVERIFY(shell->window(5) && shell->window(5)->isVisible());
+    }
+
+    // Only a regular file is read: a FIFO without a writer or a device is
+    // refused at once, named, and the windows stay as they were.
+    void notARegularFileIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("why");
+        const QString fifo = dir.filePath(QStringLiteral("fifo.design"));
+        QTest::newRow("FIFO") << fifo << QStringLiteral("这不是普通文件（管道、设备等）");
+        QTest::newRow("/dev/zero")
+            << QStringLiteral("/dev/zero") << QStringLiteral("这不是普通文件（管道、设备等）");
+        const QString loop = dir.filePath(QStringLiteral("loop.design"));
+        QTest::newRow("link loop") << loop
+                                   << QStringLiteral("符号链接的层数过多。（Too many levels of "
+                                                     "symbolic links）");
+        QTest::newRow("name too long") << dir.filePath(QString(300, u'a'))
+                                       << QStringLiteral("文件名太长。（File name too long）");
+    }
+    void notARegularFileIsRefusedAtOnce() {
+        QFETCH(QString, path);
+        QFETCH(QString, why);
+        const QString fifo = dir.filePath(QStringLiteral("fifo.design"));
+        QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString loop = dir.filePath(QStringLiteral("loop.design"));
+        QVERIFY(QFileInfo(loop).isSymLink() || QFile::link(loop, loop));
+        interaction.expectMessage(
+            MessageStyle::Exclamation,
+            QStringLiteral("无法打开设计文件：\r\n%1: 无法读取：%2").arg(path, why));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!shell->openDesignFile(path));
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!shell->window(2));
     }
 
     // Saved before anything was typed: the first refusal met names its place.
