@@ -89,6 +89,9 @@ std::optional<std::string> DesignRun::typedOrLookedUp(int step, std::string_view
                                                       const std::function<LookUp()>& lookUp) {
     auto text = required(key);
     if (!text || *text != kAutoValue) {
+        if (text && design_.lookedUp(key)) {
+            result_.lookedUp.push_back({std::string(key), *text});
+        }
         return text;
     }
     const LookUp found = lookUp();

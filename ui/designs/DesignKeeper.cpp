@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <set>
 
 namespace {
 
@@ -44,6 +45,12 @@ bool lacksAKey(const Design& design, const DesignResult& result) {
 
 DesignTexts DesignKeeper::texts() const {
     DesignTexts texts = windowTexts();
+    // Where the texts came from: the entries still holding looked-up texts,
+    // and those of the file's values written back unreached.
+    std::set<std::string, std::less<>> lookedUp;
+    for (const LookedUp& entry : windows_.lookedUp().entries()) {
+        lookedUp.insert(entry.key);
+    }
     for (const auto& [key, text] : unreached_) {
         const auto now = texts.find(key);
         const auto then = walked_.find(key);
@@ -52,7 +59,19 @@ DesignTexts DesignKeeper::texts() const {
                                    : then != walked_.end() && then->second == now->second;
         if (untouched) {
             texts.insert_or_assign(key, text);
+            if (unreachedLookedUp_.contains(key)) {
+                lookedUp.insert(key);
+            }
         }
+    }
+    std::string line;
+    for (const DesignKey& key : DesignKey::all()) {
+        if (lookedUp.contains(key.name) && texts.contains(key.name)) {
+            line += (line.empty() ? "" : " ") + std::string(key.name);
+        }
+    }
+    if (!line.empty()) {
+        texts.emplace(kLookedUpKey, line);
     }
     return texts;
 }
@@ -168,9 +187,13 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
     DesignWalk walk(windows_, seam_, *design);
     const bool complete = walk.run();
     walked_ = windowTexts();
+    unreachedLookedUp_.clear();
     for (const auto& [key, value] : design->values()) {
         if (!walk.reached().contains(key)) {
             unreached_.emplace(key, value.text);
+            if (design->lookedUp(key)) {
+                unreachedLookedUp_.insert(key);
+            }
         }
     }
     // A question the file answers no stops the windows without a box: the

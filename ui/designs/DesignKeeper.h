@@ -3,6 +3,7 @@
 #include "design/DesignWriter.h"
 
 #include <QString>
+#include <set>
 #include <string>
 
 class QWidget;
@@ -51,6 +52,7 @@ private:
     // stopped before): written back when the design is saved, unless the
     // engineer has since changed that control.
     DesignTexts unreached_;
+    std::set<std::string, std::less<>> unreachedLookedUp_;
     // What the windows held right after that walk.
     DesignTexts walked_;
     DesignTexts windowTexts() const;

@@ -76,7 +76,7 @@ bool DesignWalk::type(std::string_view key) {
         return missing(qobject_cast<QLineEdit*>(control(key)));
     }
     if (value->text != kAutoValue) {
-        return typeText(key, value->text);
+        return typeText(key, value->text, design_.lookedUp(key));
     }
     const auto text = lookedUp(key);
     return text && typeText(key, *text, true);
