@@ -22,7 +22,15 @@ std::optional<QByteArray> refuse(QString* error, const QString& text) {
 
 // At most one byte more than the limit, so that a larger input shows itself.
 std::optional<QByteArray> readLimited(QFile& file, const QString& name, QString* error) {
-    const QByteArray bytes = file.read(kLargestDesignFile + 1);
+    // A pipe hands its bytes over in pieces: read on to its end.
+    QByteArray bytes;
+    while (bytes.size() <= kLargestDesignFile) {
+        const QByteArray piece = file.read(kLargestDesignFile + 1 - bytes.size());
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError) {
         return refuse(error, failure(name, file.errorString()));
     }

@@ -140,6 +140,18 @@ private slots:
         QCOMPARE(run.exitCode, 2);
     }
 
+    // Standard input that arrives in pieces is read to its end.
+    void standardInputInPieces() {
+        const Run run = runShell(QStringLiteral(
+            "{ head -c 100 closed_drive.design; sleep 0.5; tail -c +101 closed_drive.design; } | "
+            "\"$0\" -"));
+        QCOMPARE(QString::fromUtf8(run.err), QString());
+        QCOMPARE(run.exitCode, 0);
+        QFile list(kData + QStringLiteral("/closed_drive.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(run.out, list.readAll());
+    }
+
     // The application's limit: a design of 2 MiB is refused by both.
     void largeFile() {
         QTemporaryDir folder;
