@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 void CommandLine::answerWithoutDisplay(int argc, char* argv[]) {
@@ -19,6 +21,16 @@ CommandLine::CommandLine(const QCoreApplication& application) {
     QCoreApplication::setApplicationName(QStringLiteral("wormdrive"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORMDRIVE_VERSION));
     describe(parser_);
+    // An unknown option is said in Chinese, Qt's own words after it; help,
+    // the version and any other error as Qt gives them.
+    if (!parser_.parse(application.arguments()) && !parser_.unknownOptionNames().isEmpty()) {
+        const QString name = parser_.unknownOptionNames().constFirst();
+        const QString text = QStringLiteral("未知的选项“%1%2”；用法见 --help（%3）\n")
+                                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                      name, parser_.errorText());
+        std::fputs(text.toUtf8().constData(), stderr);
+        std::exit(1);
+    }
     parser_.process(application);
 }
 
@@ -27,7 +39,8 @@ void CommandLine::describe(QCommandLineParser& parser) {
         "Design calculation of a cylindrical worm gear drive with a shaft angle of 90 degrees "
         "(圆柱蜗杆传动设计计算): five step windows lead from the operating data to the "
         "parameter list, which is saved as a GBK text file or printed.\n"
-        "A second start while the application runs shows a message and ends."));
+        "A second start while the application runs hands its design file to the running "
+        "instance, which opens it; without a file it shows a message and ends."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),

@@ -17,6 +17,8 @@ public:
 
     // The design file to start with; empty when none is named.
     QString designFile() const { return parser_.positionalArguments().value(0); }
+    // Every file named; more than one is refused.
+    QStringList designFiles() const { return parser_.positionalArguments(); }
 
 private:
     static void describe(QCommandLineParser& parser);

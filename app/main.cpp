@@ -6,7 +6,10 @@
 #include "shell/Shell.h"
 #include "shell/SingleInstance.h"
 
+#include "session/Text.h"
+
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     CommandLine::answerWithoutDisplay(argc, argv);
@@ -18,16 +21,44 @@ int main(int argc, char* argv[]) {
     installChineseQtTexts(application);
     applyApplicationColours();
 
-    // A second instance says so and ends before any window shows.
     QtInteraction interaction;
+    if (const QStringList files = commandLine.designFiles(); files.size() > 1) {
+        interaction.message(nullptr,
+                            {MessageStyle::Critical,
+                             toUtf8(QStringLiteral("一次只能打开一个设计文件，命令行给出了%1个："
+                                                   "\r\n%2")
+                                        .arg(files.size())
+                                        .arg(files.join(QStringLiteral("\r\n"))))});
+        return 2;
+    }
+
+    // A second instance hands its design file to the running one, or says it
+    // runs; either way it ends before any window shows.
     SingleInstance instance;
-    if (!instance.tryLock()) {
+    switch (instance.lock()) {
+    case SingleInstance::Outcome::AnotherRuns:
+        if (const QString design = commandLine.designFile();
+            !design.isEmpty() && instance.handOver(design)) {
+            return 0;
+        }
         interaction.message(nullptr, {MessageStyle::Critical, "程序正在运行，不能重复加载！"});
         return 0;
+    case SingleInstance::Outcome::NoLock:
+        interaction.message(
+            nullptr, {MessageStyle::Exclamation,
+                      toUtf8(QStringLiteral("无法建立防止重复加载的锁文件，程序仍将启动。\r\n") +
+                             instance.problem())});
+        break;
+    case SingleInstance::Outcome::Only:
+        break;
     }
 
     Shell shell(interaction);
     shell.start();
+    instance.listen([&shell](const QString& path) {
+        // Taken once the message that brought it is answered.
+        QTimer::singleShot(0, &shell, [&shell, path] { shell.openHandedOver(path); });
+    });
     // wormdrive DESIGN_FILE starts with that design.
     if (const QString design = commandLine.designFile(); !design.isEmpty()) {
         shell.openDesignFile(design);

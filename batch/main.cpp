@@ -1,9 +1,11 @@
 #include "CandidateOutput.h"
 #include "DesignOutput.h"
 #include "SheetModule.h"
+#include "StandardStreams.h"
 #include "design/CandidateTable.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
+#include "report/DesignFileRead.h"
 #include "report/WholeFile.h"
 
 #include <QCommandLineParser>
@@ -11,6 +13,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -32,18 +35,6 @@ void printError(const std::string& text) {
 int unusable(const QString& text) {
     printError(text.toStdString());
     return kUnusable;
-}
-
-// Where the design stopped and the message as the window shows it, its line
-// breaks as LF: "第3步 [σH]: …".
-std::string stopText(const DesignStop& stop) {
-    std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
-    for (std::size_t at = 0; at < stop.text.size(); ++at) {
-        if (stop.text.compare(at, 2, "\r\n") != 0) {
-            text += stop.text[at];
-        }
-    }
-    return text;
 }
 
 // Whether the command line asks for a calculation sheet or a part drawing,
@@ -104,9 +95,8 @@ int writeOutput(const QByteArray& output) {
     const auto size = static_cast<std::size_t>(output.size());
     if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
         const int cause = errno;
-        const QString why =
-            cause != 0 ? saveFailureCause({}, qt_error_string(cause)) : QStringLiteral("写入失败");
-        printError(QStringLiteral("无法写入标准输出：%1").arg(why).toStdString());
+        printError(
+            QStringLiteral("无法写入标准输出：%1").arg(outputFailureCause(cause)).toStdString());
         return kNotWritten;
     }
     return kComplete;
@@ -141,6 +131,13 @@ int printCandidates(const Design& design, OutputFormat format) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before Qt opens anything that could take a closed stream's number.
+    const StandardStreams streams = claimStandardStreams();
+    if (streams.outputClosed || streams.errorClosed) {
+        return kNotWritten;
+    }
+    // A reader that has gone shows as a failed write, reported as any other.
+    std::signal(SIGPIPE, SIG_IGN);
     // Only a sheet needs the sheet module and its GUI application.
     SheetModule sheetModule;
     std::unique_ptr<QCoreApplication> application;
@@ -191,12 +188,14 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("The design file; - reads standard input."));
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        return unusable(parser.errorText());
+        return unusable(commandLineError(parser));
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        failOutputAtExit(kNotWritten);
         parser.showHelp(kComplete);
     }
     if (parser.isSet(QStringLiteral("version"))) {
+        failOutputAtExit(kNotWritten);
         parser.showVersion();
     }
     const QString formatName = parser.value(formatOption);
@@ -242,19 +241,23 @@ int main(int argc, char* argv[]) {
     }
 
     const QString path = arguments.first();
-    QFile file;
-    const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        return unusable(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
+    QString readError;
+    QFile standardInput;
+    std::optional<QByteArray> bytes;
+    if (path != u"-") {
+        bytes = readDesignFile(path, &readError);
+    } else if (streams.inputClosed) {
+        readError = QStringLiteral("-: 无法读取：标准输入已关闭");
+    } else if (standardInput.open(stdin, QIODevice::ReadOnly)) {
+        bytes = readDesignStream(standardInput, path, &readError);
+    } else {
+        readError = QStringLiteral("-: 无法读取：%1").arg(standardInput.errorString());
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return unusable(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
+    if (!bytes) {
+        return unusable(readError);
     }
-
     std::string error;
-    const auto design = Design::parse(std::string_view(bytes.constData(), bytes.size()),
+    const auto design = Design::parse(std::string_view(bytes->constData(), bytes->size()),
                                       path.toStdString(), &error);
     if (!design) {
         printError(error);

@@ -44,14 +44,18 @@ int listPosition(const DesignKey& key, std::string_view text) {
     return -1;
 }
 
-std::string autoRefusal() {
+std::string autoKeys() {
     std::string keys;
     for (const DesignKey& key : DesignKey::all()) {
         if (key.takesAuto) {
             keys += (keys.empty() ? "" : "、") + std::string(key.name);
         }
     }
-    return "值“auto”只能用于" + keys + "，该输入框须输入数字";
+    return keys;
+}
+
+std::string autoRefusal() {
+    return "值“auto”只能用于" + autoKeys() + "，该输入框须输入数字";
 }
 
 // Why a value cannot be given to this key; empty when it can.
@@ -136,6 +140,12 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
         }
         const std::string_view keyName = trimmedText(line.substr(0, equals));
         const std::string_view value = trimmedText(line.substr(equals + 1));
+        if (keyName == kLookedUpKey) {
+            if (std::string why = design.readLookedUp(value, lineNumber); !why.empty()) {
+                return fail(lineError(file, lineNumber, keyName, why));
+            }
+            continue;
+        }
         const DesignKey* key = DesignKey::find(keyName);
         if (!key) {
             return fail(lineError(file, lineNumber, keyName, "未知的键"));
@@ -154,6 +164,40 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
         return fail(file + ": 文件中没有任何“键 = 值”行");
     }
     return design;
+}
+
+std::string Design::readLookedUp(std::string_view keys, int line) {
+    if (lookedUpLine_ > 0) {
+        return "重复的键，第" + std::to_string(lookedUpLine_) + "行已经给出";
+    }
+    lookedUpLine_ = line;
+    while (!keys.empty()) {
+        const std::size_t end = std::min(keys.find_first_of(" \t"), keys.size());
+        const std::string_view key = keys.substr(0, end);
+        keys = trimmedText(keys.substr(end));
+        if (lookedUp(key)) {
+            return "“" + shownText(key) + "”重复";
+        }
+        if (!setLookedUp(key)) {
+            return "“" + shownText(key) + "”不是可查表取值的输入框（" + autoKeys() + "）";
+        }
+    }
+    return {};
+}
+
+bool Design::lookedUp(std::string_view key) const {
+    return std::find(lookedUp_.begin(), lookedUp_.end(), key) != lookedUp_.end();
+}
+
+bool Design::setLookedUp(std::string_view keyName) {
+    const DesignKey* key = DesignKey::find(keyName);
+    if (!key || !key->takesAuto) {
+        return false;
+    }
+    if (!lookedUp(keyName)) {
+        lookedUp_.emplace_back(keyName);
+    }
+    return true;
 }
 
 const DesignValue* Design::value(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The value a design gives one key.
 struct DesignValue {
@@ -42,10 +43,19 @@ public:
     // that value.
     bool set(std::string_view key, std::string_view text, std::string* error = nullptr);
 
+    // Whether the text of `key` was looked up in a table (the lookedUp line).
+    bool lookedUp(std::string_view key) const;
+    // The keys of the lookedUp line, in the order of the keys.
+    const std::vector<std::string>& lookedUpKeys() const { return lookedUp_; }
+    // Notes the text of `key` as looked up; refused unless the key takes "auto".
+    bool setLookedUp(std::string_view key);
+
     // Takes the key out of the design, as if the file did not give it.
     void remove(std::string_view key);
 
     const std::string& name() const { return name_; }
+    // Every value the design gives, by key.
+    const std::map<std::string, DesignValue, std::less<>>& values() const { return values_; }
 
     // The error for a key the design needs but does not give.
     std::string missingKey(std::string_view key) const;
@@ -53,6 +63,11 @@ public:
     std::string keyError(std::string_view key, const std::string& reason) const;
 
 private:
+    // Reads the lookedUp line; why it cannot be used, or empty.
+    std::string readLookedUp(std::string_view keys, int line);
+
     std::string name_;
     std::map<std::string, DesignValue, std::less<>> values_;
+    std::vector<std::string> lookedUp_;
+    int lookedUpLine_ = 0;
 };

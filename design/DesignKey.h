@@ -28,3 +28,9 @@ struct DesignKey {
 
 // The value that leaves an entry to the table look-up.
 inline constexpr std::string_view kAutoValue = "auto";
+
+// The line of a design file that names the entries whose texts were looked up
+// in the tables ("lookedUp = sigmaH ZE rho YF"): the texts themselves stand on
+// their own lines, so the file reproduces the design exactly, and the sheet
+// names the tables they came from.
+inline constexpr std::string_view kLookedUpKey = "lookedUp";

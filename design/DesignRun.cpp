@@ -89,6 +89,9 @@ std::optional<std::string> DesignRun::typedOrLookedUp(int step, std::string_view
                                                       const std::function<LookUp()>& lookUp) {
     auto text = required(key);
     if (!text || *text != kAutoValue) {
+        if (text && design_.lookedUp(key)) {
+            result_.lookedUp.push_back({std::string(key), *text});
+        }
         return text;
     }
     const LookUp found = lookUp();
@@ -115,4 +118,14 @@ bool DesignRun::refuse(int step, std::string_view where, const Message& message)
     result_.outcome = DesignOutcome::Stopped;
     result_.stop = {step, std::string(where), message.text, message.style};
     return false;
+}
+
+std::string stopText(const DesignStop& stop) {
+    std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
+    for (std::size_t at = 0; at < stop.text.size(); ++at) {
+        if (stop.text.compare(at, 2, "\r\n") != 0) {
+            text += stop.text[at];
+        }
+    }
+    return text;
 }

@@ -80,3 +80,7 @@ private:
 inline DesignResult runDesign(const Design& design) {
     return DesignRun(design).run();
 }
+
+// Where a run stopped and the message as the window shows it, its line breaks
+// dropped: "第3步 [σH]: …".
+std::string stopText(const DesignStop& stop);

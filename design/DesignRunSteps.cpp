@@ -243,6 +243,12 @@ bool DesignRun::stepThree() {
         if (!m) {
             return false;
         }
+        // A row the engineer took from the table, as the lookedUp line says.
+        for (const std::string_view key : {"m3q", "q", "d1", "m"}) {
+            if (const DesignValue* given = design_.value(key); given && design_.lookedUp(key)) {
+                result_.lookedUp.push_back({std::string(key), given->text});
+            }
+        }
     }
     if (const auto missing = CheckWormParameters(*q, *d1, *m)) {
         return refuse(3, "显示参数", missing->message);

@@ -22,5 +22,13 @@ std::string writeDesign(const DesignTexts& texts, std::string_view version) {
         file += found->second;
         file += '\n';
     }
+    if (const auto found = texts.find(kLookedUpKey);
+        found != texts.end() && !found->second.empty()) {
+        file += "\n# 查表取得的值\n";
+        file += kLookedUpKey;
+        file += " = ";
+        file += found->second;
+        file += '\n';
+    }
     return file;
 }

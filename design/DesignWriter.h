@@ -11,5 +11,6 @@ using DesignTexts = std::map<std::string, std::string, std::less<>>;
 // The design file of `texts`: UTF-8, a "#" line naming the product and
 // `version`, then one "key = value" line for each key given, in the order of
 // the steps and of the entries in each step, each step under a "#" heading.
-// Keys this system does not know are left out. Lines end with LF.
+// A "lookedUp" text (keys separated by blanks) becomes the lookedUp line at
+// the end. Keys this system does not know are left out. Lines end with LF.
 std::string writeDesign(const DesignTexts& texts, std::string_view version);

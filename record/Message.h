@@ -8,6 +8,7 @@ enum class MessageStyle {
     Exclamation, // exclamation icon, OK
     Information, // information icon, OK
     Question,    // question icon, Yes and No
+    SaveFirst,   // question icon, Yes, No and Cancel: save before going on?
 };
 
 struct Message {
@@ -21,4 +22,6 @@ struct Message {
 inline constexpr const char* kCrLf = "\r\n";
 
 // The refusal of an entry value.
-inline Message invalidParameter() { return {MessageStyle::Exclamation, "无效的参数！"}; }
+inline Message invalidParameter() {
+    return {MessageStyle::Exclamation, "无效的参数！"};
+}

@@ -9,6 +9,10 @@
 
 bool printParameterList(QPrinter& printer, const QString& list, int copies) {
     printer.setCopyCount(1);
+    return printParameterList(static_cast<QPagedPaintDevice&>(printer), list, copies);
+}
+
+bool printParameterList(QPagedPaintDevice& printer, const QString& list, int copies) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -24,7 +28,10 @@ bool printParameterList(QPrinter& printer, const QString& list, int copies) {
     for (int copy = 0; copy < copies; ++copy) {
         for (const QString& line : std::as_const(lines)) {
             if (y > 0 && y + lineHeight > pageHeight) {
-                printer.newPage();
+                if (!printer.newPage()) {
+                    painter.end();
+                    return false;
+                }
                 y = 0;
             }
             drawWithTightPrimes(painter, QPoint(0, y + metrics.ascent()), line);

@@ -47,6 +47,8 @@ inline QString styleName(MessageStyle style) {
         return QStringLiteral("Information");
     case MessageStyle::Question:
         return QStringLiteral("Question");
+    case MessageStyle::SaveFirst:
+        return QStringLiteral("SaveFirst");
     }
     return QStringLiteral("?");
 }

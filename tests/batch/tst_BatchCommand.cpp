@@ -477,6 +477,8 @@ private slots:
     }
 
     void hostileInput_data() {
+        // Just within the largest design file read.
+        constexpr int kLongLine = (1 << 20) - 4096;
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("errorStart");
         const QByteArray design = readFile(kData + QStringLiteral("/closed_drive.design"));
@@ -492,9 +494,9 @@ private slots:
                                                                 QByteArray("ratio = 2\0", 10))
                                   << QStringLiteral("-:4: 文件含有空字符");
         QTest::newRow("very long line")
-            << QByteArray(design).replace("P1 = 5.5", "P1 = " + QByteArray(1 << 20, '5'))
+            << QByteArray(design).replace("P1 = 5.5", "P1 = " + QByteArray(kLongLine, '5'))
             << QStringLiteral("-:3: 键“P1”：值“5555");
-        QTest::newRow("very long key") << QByteArray(1 << 20, 'k') + " = 1\n"
+        QTest::newRow("very long key") << QByteArray(kLongLine, 'k') + " = 1\n"
                                        << QStringLiteral("-:1: 键“kkkk");
         QByteArray manyKeys;
         for (int i = 0; i < 10000; ++i) {

@@ -92,8 +92,10 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 headless "$prefix/bin/wormdrive" --help | grep -q -- '--version' || fail "wormdrive --help lists no options"
 # An unknown option is refused before any window shows.
 status=0
-QT_QPA_PLATFORM=offscreen "$prefix/bin/wormdrive" --no-such-option >/dev/null 2>&1 || status=$?
+error=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/wormdrive" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" = 1 ] || fail "wormdrive --no-such-option ended with $status, not 1"
+printf '%s\n' "$error" | grep -qxF "未知的选项“--no-such-option”；用法见 --help（Unknown option 'no-such-option'.）" ||
+    fail "wormdrive --no-such-option says: $error"
 
 # The installed batch tool gives the build's list.
 design=$designs/closed_drive.design

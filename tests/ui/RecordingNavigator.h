@@ -18,6 +18,7 @@ public:
     void endApplication(QWidget*) override { moves << QStringLiteral("end"); }
     void saveDesign(QWidget*) override { moves << QStringLiteral("save design"); }
     void openDesign(QWidget*) override { moves << QStringLiteral("open design"); }
+    void designKept() override { moves << QStringLiteral("kept"); }
     StepOneChoices stepOneChoices() const override { return choices; }
     QString listOf(int step) const override { return lists.value(step); }
 

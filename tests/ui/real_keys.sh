@@ -54,9 +54,19 @@ keys Return
 [ "$(shown)" -eq 1 ] || fail "Return in an entry did something"
 xdotool type --delay 60 8
 # Tab on to "结束" (the three lists and the two step buttons are passed by:
-# the step buttons are disabled): Return presses it and the application ends.
+# the step buttons are disabled): Return presses it. The typed data was never
+# saved: the application asks first. Escape (取消) stays; Return on "结束"
+# again asks again, and 否 (Tab from 是, Return) ends the application.
 keys Tab Tab Tab Tab Tab
 keys Return
+waitFor 2 "the question before ending with typed data"
+keys Escape
+waitFor 1 "取消 keeps the window"
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "取消 ended the application"
+keys Return
+waitFor 2 "the question asked again"
+keys Tab Return
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "PASS"; exit 0; }
     sleep 0.1

@@ -6,6 +6,7 @@
 #include "designs/DesignWalk.h"
 #include "designs/StepWindows.h"
 #include "designs/WalkingInteraction.h"
+#include "report/DesignFileRead.h"
 #include "report/WholeFile.h"
 #include "session/LookedUpEntries.h"
 #include "session/Text.h"
@@ -17,11 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <set>
 
 namespace {
-
-// A design file is a page of text; anything far larger is not one.
-constexpr qint64 kLargestDesignFile = 1 << 20;
 
 const QStringList& designFilters() {
     static const QStringList filters{QStringLiteral("设计文件 (*.design)")};
@@ -45,6 +44,39 @@ bool lacksAKey(const Design& design, const DesignResult& result) {
 } // namespace
 
 DesignTexts DesignKeeper::texts() const {
+    DesignTexts texts = windowTexts();
+    // Where the texts came from: the entries still holding looked-up texts,
+    // and those of the file's values written back unreached.
+    std::set<std::string, std::less<>> lookedUp;
+    for (const LookedUp& entry : windows_.lookedUp().entries()) {
+        lookedUp.insert(entry.key);
+    }
+    for (const auto& [key, text] : unreached_) {
+        const auto now = texts.find(key);
+        const auto then = walked_.find(key);
+        const bool untouched = now == texts.end()
+                                   ? then == walked_.end()
+                                   : then != walked_.end() && then->second == now->second;
+        if (untouched) {
+            texts.insert_or_assign(key, text);
+            if (unreachedLookedUp_.contains(key)) {
+                lookedUp.insert(key);
+            }
+        }
+    }
+    std::string line;
+    for (const DesignKey& key : DesignKey::all()) {
+        if (lookedUp.contains(key.name) && texts.contains(key.name)) {
+            line += (line.empty() ? "" : " ") + std::string(key.name);
+        }
+    }
+    if (!line.empty()) {
+        texts.emplace(kLookedUpKey, line);
+    }
+    return texts;
+}
+
+DesignTexts DesignKeeper::windowTexts() const {
     DesignTexts texts;
     for (const DesignControl& place : designControls()) {
         const StepWindow* window = windows_.window(place.step);
@@ -80,7 +112,7 @@ std::string DesignKeeper::fileText() const {
     return writeDesign(texts(), WORMDRIVE_VERSION);
 }
 
-void DesignKeeper::save(QWidget* from) {
+bool DesignKeeper::save(QWidget* from) {
     Interaction::SaveRequest request;
     request.initialName =
         fileName_.isEmpty() ? QStringLiteral("圆柱蜗杆传动设计.design") : fileName_;
@@ -90,23 +122,34 @@ void DesignKeeper::save(QWidget* from) {
     request.title = QStringLiteral("保存设计");
     const QString path = seam_.saveFileName(from, request);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     const std::string text = fileText();
     QString error;
     if (!saveWholeFile(path, QByteArray::fromStdString(text), &error)) {
         seam_.message(from, {MessageStyle::Critical,
                              toUtf8(QStringLiteral("无法保存设计文件：\r\n") + error)});
-        return;
+        return false;
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
     kept_ = text;
+    return true;
+}
+
+bool DesignKeeper::mayDrop(QWidget* from) {
+    return !changed() || seam_.message(from, {MessageStyle::Question,
+                                              "当前设计尚未保存，是否放弃并打开新的设计？"}) ==
+                             Interaction::Answer::Yes;
+}
+
+void DesignKeeper::openAsking(const QString& path, QWidget* from) {
+    if (mayDrop(from)) {
+        openFile(path, from);
+    }
 }
 
 void DesignKeeper::open(QWidget* from) {
-    if (changed() && seam_.message(from, {MessageStyle::Question,
-                                          "当前设计尚未保存，是否放弃并打开新的设计？"}) !=
-                         Interaction::Answer::Yes) {
+    if (!mayDrop(from)) {
         return;
     }
     const QString path = seam_.openFileName(from, designFilters(), QStringLiteral("打开设计"));
@@ -121,26 +164,14 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
                              toUtf8(QStringLiteral("无法打开设计文件：\r\n") + why)});
         return false;
     };
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        return refuse(QStringLiteral("%1: 无法读取：这是一个文件夹").arg(path));
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString cause = file.error() == QFileDevice::OpenError && !file.exists()
-                                  ? QStringLiteral("找不到该文件。（%1）").arg(file.errorString())
-                                  : file.errorString();
-        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, cause));
-    }
-    const QByteArray bytes = file.read(kLargestDesignFile + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refuse(QStringLiteral("%1: 无法读取：%2").arg(path, file.errorString()));
-    }
-    if (bytes.size() > kLargestDesignFile) {
-        return refuse(QStringLiteral("%1: 文件过大，不是设计文件").arg(path));
+    QString readError;
+    const std::optional<QByteArray> bytes = readDesignFile(path, &readError);
+    if (!bytes) {
+        return refuse(readError);
     }
     std::string error;
     const auto design =
-        Design::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        Design::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
                       toUtf8(path), &error);
     if (!design) {
         return refuse(toQt(error));
@@ -152,8 +183,28 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
         return refuse(toQt(whole.cause));
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
+    unreached_.clear();
     windows_.startAfresh();
-    DesignWalk(windows_, seam_, *design).run();
+    DesignWalk walk(windows_, seam_, *design);
+    const bool complete = walk.run();
+    walked_ = windowTexts();
+    unreachedLookedUp_.clear();
+    for (const auto& [key, value] : design->values()) {
+        if (!walk.reached().contains(key)) {
+            unreached_.emplace(key, value.text);
+            if (design->lookedUp(key)) {
+                unreachedLookedUp_.insert(key);
+            }
+        }
+    }
+    // A question the file answers no stops the windows without a box: the
+    // stop is named as the batch tool names it.
+    if (!complete && !seam_.showedAny() && whole.outcome == DesignOutcome::Stopped &&
+        whole.stop.style == MessageStyle::Question) {
+        QString text = toQt(stopText(whole.stop));
+        text.replace(u'\n', QStringLiteral("\r\n"));
+        seam_.message(windows_.window(whole.stop.step), {MessageStyle::Exclamation, toUtf8(text)});
+    }
     markKept();
     return true;
 }

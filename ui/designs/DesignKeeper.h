@@ -3,6 +3,7 @@
 #include "design/DesignWriter.h"
 
 #include <QString>
+#include <set>
 #include <string>
 
 class QWidget;
@@ -17,15 +18,19 @@ public:
     DesignKeeper(StepWindows& windows, WalkingInteraction& seam) : windows_(windows), seam_(seam) {}
 
     // The texts of the design as the windows hold them: every entry and list
-    // of the steps shown so far, and the answers given to the questions.
+    // of the steps shown so far, and the answers given to the questions; then
+    // every other value of the file opened last.
     DesignTexts texts() const;
     // The design file of those texts.
     std::string fileText() const;
 
-    // Asks for a file and writes the design there, whole or not at all.
-    void save(QWidget* from);
+    // Asks for a file and writes the design there, whole or not at all; true
+    // when it was written.
+    bool save(QWidget* from);
     // Asks first whether typed work may be dropped, then for a file, then opens it.
     void open(QWidget* from);
+    // Opens `path` as "打开设计" does, asking first whether typed work may be dropped.
+    void openAsking(const QString& path, QWidget* from);
     // Reads the design in `path` and walks it through fresh windows; a file
     // that cannot be used is named in a message and changes nothing.
     bool openFile(const QString& path, QWidget* from);
@@ -36,8 +41,19 @@ public:
     bool changed() const { return fileText() != kept_; }
 
 private:
+    // True when nothing typed would be lost, or the engineer agrees to lose it.
+    bool mayDrop(QWidget* from);
+
     StepWindows& windows_;
     WalkingInteraction& seam_;
     QString fileName_;
     std::string kept_;
+    // The values of the file opened last that its walk did not reach (it
+    // stopped before): written back when the design is saved, unless the
+    // engineer has since changed that control.
+    DesignTexts unreached_;
+    std::set<std::string, std::less<>> unreachedLookedUp_;
+    // What the windows held right after that walk.
+    DesignTexts walked_;
+    DesignTexts windowTexts() const;
 };

@@ -8,9 +8,11 @@
 #include "designs/WalkingInteraction.h"
 #include "entries/FocusWatcher.h"
 #include "session/LookedUpEntries.h"
+#include "session/Text.h"
 #include "steps/StepWindow.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,13 +54,29 @@ bool DesignWalk::missing(QLineEdit* entry) {
     return false;
 }
 
+void DesignWalk::at(std::string_view key) {
+    reached_.emplace(key);
+    const DesignValue* value = design_.value(key);
+    if (!value || value->line <= 0) {
+        seam_.setSource({});
+        return;
+    }
+    const QString file = QFileInfo(QString::fromStdString(design_.name())).fileName();
+    seam_.setSource(
+        toUtf8(QStringLiteral("%1 第%2行 %3：")
+                   .arg(file)
+                   .arg(value->line)
+                   .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))));
+}
+
 bool DesignWalk::type(std::string_view key) {
+    at(key);
     const DesignValue* value = design_.value(key);
     if (!value) {
         return missing(qobject_cast<QLineEdit*>(control(key)));
     }
     if (value->text != kAutoValue) {
-        return typeText(key, value->text);
+        return typeText(key, value->text, design_.lookedUp(key));
     }
     const auto text = lookedUp(key);
     return text && typeText(key, *text, true);
@@ -71,6 +89,7 @@ bool DesignWalk::typeText(std::string_view key, const std::string& text, bool lo
         return false;
     }
     lastEntry_ = entry;
+    at(key);
     if (lookedUp) {
         windows_.lookedUp().type(entry, std::string(key), QString::fromStdString(text));
     } else {
@@ -122,6 +141,7 @@ bool DesignWalk::typeIfGiven(std::string_view key) {
 }
 
 bool DesignWalk::choose(std::string_view key) {
+    at(key);
     auto* list = qobject_cast<QComboBox*>(control(key));
     const DesignValue* value = design_.value(key);
     if (!list || !value) {
@@ -137,12 +157,15 @@ bool DesignWalk::choose(std::string_view key) {
 }
 
 bool DesignWalk::leave(std::string_view key) {
+    at(key);
     auto* entry = qobject_cast<QLineEdit*>(control(key));
     FocusWatcher* watcher = entry ? watcherOf(entry->window()) : nullptr;
     return !watcher || watcher->leave(entry);
 }
 
 bool DesignWalk::press(int step, const char* name) {
+    // A button's refusal is the window's own, not one value's.
+    seam_.setSource({});
     auto* button = named<QPushButton>(step, name);
     if (!button || !button->isEnabled() || !button->isVisibleTo(button->window())) {
         if (lastEntry_ && lastEntry_->window()->isVisible()) {
@@ -203,6 +226,8 @@ bool DesignWalk::stepThree() {
     if (!type("sigmaH")) {
         return false;
     }
+    // [σH] is judged as ZE is entered.
+    at("sigmaH");
     if (auto* ze = qobject_cast<QLineEdit*>(control("ZE")); ze && ze->isEnabled()) {
         if (FocusWatcher* watcher = watcherOf(ze->window())) {
             watcher->enter(ze);

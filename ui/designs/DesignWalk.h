@@ -3,6 +3,7 @@
 #include "design/Design.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
 
     // True when the design was walked to its end in step 5.
     bool run();
+    // The keys the walk came to (typed, chosen or checked), in any order.
+    const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
 private:
     bool stepOne();
@@ -35,6 +38,8 @@ private:
     bool stepFive();
 
     QWidget* control(std::string_view key) const;
+    // A refusal from here on names the file, the line and `key`.
+    void at(std::string_view key);
     template <class T> T* named(int step, const char* name) const;
 
     // Types the text the file gives `key` into its entry; false when the walk stops there.
@@ -71,4 +76,5 @@ private:
     WalkingInteraction& seam_;
     const Design& design_;
     QLineEdit* lastEntry_ = nullptr;
+    std::set<std::string, std::less<>> reached_;
 };

@@ -4,11 +4,14 @@ void WalkingInteraction::beginWalk() {
     walking_ = true;
     stopped_ = false;
     answer_ = Answer::Yes;
+    source_.clear();
+    showedAny_ = false;
     held_.clear();
 }
 
 void WalkingInteraction::endWalk() {
     walking_ = false;
+    source_.clear();
     held_.clear();
 }
 
@@ -17,8 +20,13 @@ void WalkingInteraction::showHeld() {
     auto held = std::move(held_);
     held_.clear();
     for (const auto& [parent, message] : held) {
-        engineer_.message(parent, message);
+        show(parent, message);
     }
+}
+
+Interaction::Answer WalkingInteraction::show(QWidget* parent, const Message& message) {
+    showedAny_ = true;
+    return engineer_.message(parent, message);
 }
 
 Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& message) {
@@ -27,6 +35,7 @@ Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& 
     }
     switch (message.style) {
     case MessageStyle::Question:
+    case MessageStyle::SaveFirst:
         if (answer_ == Answer::No) {
             stopped_ = true;
         }
@@ -34,14 +43,14 @@ Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& 
     case MessageStyle::Information:
         // A passed check reports itself this way; after a refusal it is advice.
         if (!stopped_) {
-            held_.emplace_back(parent, message);
+            held_.emplace_back(parent, Message{message.style, source_ + message.text});
             return Answer::Ok;
         }
-        return engineer_.message(parent, message);
+        return show(parent, message);
     case MessageStyle::Exclamation:
     case MessageStyle::Critical:
         break;
     }
     stopped_ = true;
-    return engineer_.message(parent, message);
+    return show(parent, {message.style, source_ + message.text});
 }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
     void beginWalk();
     void endWalk();
     bool walking() const { return walking_; }
+
+    // Where the value being walked stands in the file ("keep.design 第3行 P1："):
+    // a refusal shown while it is walked starts with it. Empty for none.
+    void setSource(std::string source) { source_ = std::move(source); }
+    // Whether the walk has shown the engineer any box.
+    bool showedAny() const { return showedAny_; }
 
     // The answer the next questions get while walking.
     void answerQuestions(bool yes) { answer_ = yes ? Answer::Yes : Answer::No; }
@@ -42,7 +49,11 @@ public:
     }
 
 private:
+    Answer show(QWidget* parent, const Message& message);
+
     Interaction& engineer_;
+    std::string source_;
+    bool showedAny_ = false;
     bool walking_ = false;
     bool stopped_ = false;
     Answer answer_ = Answer::Yes;

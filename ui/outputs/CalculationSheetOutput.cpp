@@ -33,7 +33,7 @@ SheetForm formOf(const QString& path, int filter) {
 CalculationSheetOutput::CalculationSheetOutput(Interaction& interaction)
     : interaction_(interaction), fileName_(QStringLiteral("蜗杆传动设计计算说明书.html")) {}
 
-void CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
+bool CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
     Interaction::SaveRequest request;
     request.initialName = fileName_;
     request.filters = QStringList{QStringLiteral("计算说明书 (*.html)"),
@@ -46,7 +46,7 @@ void CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
     const Interaction::SaveChoice choice = interaction_.saveFile(parent, request);
     const QString path = choice.path;
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     fileName_ = path;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
@@ -56,8 +56,9 @@ void CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
     if (bytes.isEmpty()) {
         error = QStringLiteral("%1：无法生成计算说明书。").arg(path);
     } else if (saveWholeFile(path, bytes, &error)) {
-        return;
+        return true;
     }
     interaction_.message(
         parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+    return false;
 }

@@ -17,7 +17,7 @@ public:
     // Asks for a file and writes the sheet there whole. Cancel does nothing; a
     // file that cannot be written is named in a critical message and any file
     // already there stays as it was.
-    void save(QWidget* parent, const DesignResult& design);
+    bool save(QWidget* parent, const DesignResult& design);
 
     // The name the save dialog offers next.
     QString offeredFileName() const { return fileName_; }

@@ -2,9 +2,12 @@
 
 #include "report/ParameterListFile.h"
 #include "report/ParameterListPrinter.h"
+#include "report/WholeFile.h"
 #include "session/Interaction.h"
 #include "session/Text.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 
 ParameterListOutput::ParameterListOutput(Interaction& interaction)
@@ -12,7 +15,7 @@ ParameterListOutput::ParameterListOutput(Interaction& interaction)
 
 ParameterListOutput::~ParameterListOutput() = default;
 
-void ParameterListOutput::save(QWidget* parent, const QString& list) {
+bool ParameterListOutput::save(QWidget* parent, const QString& list) {
     Interaction::SaveRequest request;
     request.initialName = fileName_;
     request.filters =
@@ -22,14 +25,16 @@ void ParameterListOutput::save(QWidget* parent, const QString& list) {
     request.defaultSuffix = QStringLiteral("Txt");
     const QString path = interaction_.saveFileName(parent, request);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     fileName_ = path;
     QString error;
     if (!saveParameterList(path, list, &error)) {
         interaction_.message(
             parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+        return false;
     }
+    return true;
 }
 
 void ParameterListOutput::print(QWidget* parent, const QString& list) {
@@ -42,7 +47,40 @@ void ParameterListOutput::print(QWidget* parent, const QString& list) {
     if (!interaction_.print(parent, *printer_, copies)) {
         return;
     }
-    printParameterList(*printer_, list, copies);
+    QString error;
+    if (printer_->outputFileName().isEmpty()) {
+        if (!printParameterList(*printer_, list, copies)) {
+            error = QStringLiteral("%1: 无法开始打印。").arg(printer_->printerName());
+        }
+    } else {
+        printToFile(list, copies, &error);
+    }
     // The list is printed copy by copy; the next dialog offers the copies chosen last.
     printer_->setCopyCount(copies);
+    if (!error.isEmpty()) {
+        interaction_.message(parent, {MessageStyle::Critical,
+                                      toUtf8(QStringLiteral("无法打印参数表：\r\n") + error)});
+    }
+}
+
+// The PDF is made in memory with the printer's page settings, then saved as
+// every file is: whole or not at all. The printer itself never opens the file,
+// so a failure leaves it as it was for the next print.
+bool ParameterListOutput::printToFile(const QString& list, int copies, QString* error) {
+    const QString path = printer_->outputFileName();
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer_->resolution());
+        writer.setPageLayout(printer_->pageLayout());
+        writer.setTitle(printer_->docName());
+        writer.setCreator(printer_->creator());
+        if (!printParameterList(writer, list, copies)) {
+            *error = QStringLiteral("%1: 无法生成打印文件。").arg(path);
+            return false;
+        }
+    }
+    return saveWholeFile(path, pdf, error);
 }

@@ -17,17 +17,20 @@ public:
 
     // Asks for a file and writes the list there in GBK. Cancel does nothing;
     // a file that cannot be written is named in a critical message and any
-    // file already there stays as it was.
-    void save(QWidget* parent, const QString& list);
+    // file already there stays as it was. True when the list was written.
+    bool save(QWidget* parent, const QString& list);
 
     // Asks for a printer and the number of copies, then prints the list that
-    // many times in one job. Cancel prints nothing.
+    // many times in one job. Cancel prints nothing. Printed to a file, the file
+    // is written whole or not at all; a print that fails is reported.
     void print(QWidget* parent, const QString& list);
 
     // The name the save dialog offers next.
     QString offeredFileName() const { return fileName_; }
 
 private:
+    bool printToFile(const QString& list, int copies, QString* error);
+
     Interaction& interaction_;
     QString fileName_;
     std::unique_ptr<QPrinter> printer_; // created at the first print

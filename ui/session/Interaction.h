@@ -16,7 +16,7 @@ class QWidget;
 // scripted answers.
 class Interaction {
 public:
-    enum class Answer { Ok, Yes, No };
+    enum class Answer { Ok, Yes, No, Cancel };
 
     struct SaveRequest {
         QString initialName; // the name offered

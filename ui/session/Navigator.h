@@ -34,6 +34,8 @@ public:
     virtual void endApplication(QWidget* from) = 0; // "结束" of a step window
     virtual void saveDesign(QWidget* from) = 0;     // "保存设计" of a step window
     virtual void openDesign(QWidget* from) = 0;     // "打开设计" of step 1
+    // The design as the windows hold it was kept in a file (the list or the sheet saved).
+    virtual void designKept() {}
     virtual StepOneChoices stepOneChoices() const = 0;
     // The parameter list the window of `step` holds now (hidden or not); empty
     // when that window was never opened.

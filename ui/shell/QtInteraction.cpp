@@ -28,6 +28,10 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
         icon = QMessageBox::Question;
         buttons = QMessageBox::Yes | QMessageBox::No;
         break;
+    case MessageStyle::SaveFirst:
+        icon = QMessageBox::Question;
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
     }
     QString text = toQt(message.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -47,6 +51,8 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
         return Answer::Ok;
     }

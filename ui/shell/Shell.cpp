@@ -89,6 +89,22 @@ bool Shell::openDesignFile(const QString& path) {
     return designs_.openFile(path, step1_.get());
 }
 
+void Shell::openHandedOver(const QString& path) {
+    StepWindow* shown = step1_.get();
+    for (int step = 1; step <= 5; ++step) {
+        if (StepWindow* each = window(step); each && each->isVisible()) {
+            shown = each;
+        }
+    }
+    if (!shown) {
+        return;
+    }
+    shown->showNormal();
+    shown->raise();
+    shown->activateWindow();
+    designs_.openAsking(path, shown);
+}
+
 void Shell::saveDesign(QWidget* from) {
     designs_.save(from);
 }
@@ -294,6 +310,15 @@ void Shell::unload(QWidget* window) {
 }
 
 void Shell::endApplication(QWidget* from) {
+    // Typed work is not dropped without asking, as "打开设计" does not drop it.
+    if (designs_.changed()) {
+        const auto answer =
+            seam_.message(from, {MessageStyle::SaveFirst, "当前设计尚未保存，是否保存后再退出？"});
+        if (answer == Interaction::Answer::Cancel ||
+            (answer == Interaction::Answer::Yes && !designs_.save(from))) {
+            return;
+        }
+    }
     setApplicationEnding();
     const std::vector<QWidget*> order{step1_.get(),
                                       step2_.get(),

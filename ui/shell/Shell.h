@@ -43,6 +43,7 @@ public:
     void endApplication(QWidget* from) override;
     void saveDesign(QWidget* from) override;
     void openDesign(QWidget* from) override;
+    void designKept() override { designs_.markKept(); }
     StepOneChoices stepOneChoices() const override;
     QString listOf(int step) const override;
 
@@ -52,6 +53,9 @@ public:
 
     // Opens the design file `path` as "打开设计" does, without asking first.
     bool openDesignFile(const QString& path);
+    // A design file a second start handed over: the window shown comes to the
+    // front and opens it, asking first as "打开设计" does.
+    void openHandedOver(const QString& path);
     void startAfresh() override;
     StepWindow* window(int step) const override;
     // The interpolation dialog of step 4 or 5, null while it is not open.

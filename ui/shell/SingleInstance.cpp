@@ -1,24 +1,155 @@
 #include "shell/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
-SingleInstance::SingleInstance() : SingleInstance(defaultLockPath()) {}
+#include <unistd.h>
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
-    // Only a lock whose process is gone is stale, never one that is merely old:
-    // an instance may run for days.
-    lock_.setStaleLockTime(0);
+namespace {
+
+// What the running instance answers once it has taken a file.
+constexpr char kTaken[] = "taken\n";
+constexpr int kWaitMs = 5000;
+
+QString lockName() {
+    return QStringLiteral("wormdrive-%1.lock").arg(::getuid());
 }
 
-bool SingleInstance::tryLock() {
-    return lock_.isLocked() || lock_.tryLock(0);
+// Why `lock` could not be made, in a few words.
+QString lockFailure(const QLockFile& lock) {
+    switch (lock.error()) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("没有写入权限或该位置不可用");
+    case QLockFile::UnknownError:
+        return QStringLiteral("无法创建文件");
+    case QLockFile::LockFailedError:
+    case QLockFile::NoError:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+SingleInstance::SingleInstance() : SingleInstance(defaultLockPaths()) {}
+
+SingleInstance::SingleInstance(const QString& lockPath) : SingleInstance(QStringList{lockPath}) {}
+
+SingleInstance::SingleInstance(QStringList lockPaths) : candidates_(std::move(lockPaths)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+SingleInstance::Outcome SingleInstance::lock() {
+    if (held_) {
+        return lockPath_.isEmpty() ? Outcome::NoLock : Outcome::Only;
+    }
+    QStringList failures;
+    for (const QString& path : std::as_const(candidates_)) {
+        auto lock = std::make_unique<QLockFile>(path);
+        // Only a lock whose process is gone is stale, never one that is merely
+        // old: an instance may run for days.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            lockPath_ = path;
+            held_ = true;
+            return Outcome::Only;
+        }
+        if (lock->error() == QLockFile::LockFailedError) {
+            lockPath_ = path;
+            return Outcome::AnotherRuns;
+        }
+        // This folder cannot hold a lock (read-only, full, missing): the next may.
+        failures
+            << QStringLiteral("%1（%2）").arg(QDir::toNativeSeparators(path), lockFailure(*lock));
+    }
+    problem_ = failures.join(QStringLiteral("；"));
+    held_ = true;
+    return Outcome::NoLock;
+}
+
+QString SingleInstance::socketPath() const {
+    QString path = lockPath_;
+    path.chop(QStringLiteral(".lock").size());
+    return path + QStringLiteral(".socket");
+}
+
+bool SingleInstance::listen(std::function<void(const QString&)> open) {
+    if (lockPath_.isEmpty() || !lock_) {
+        return false;
+    }
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket left by an instance that was killed is ours to replace: we hold the lock.
+    QLocalServer::removeServer(socketPath());
+    if (!server_->listen(socketPath())) {
+        server_.reset();
+        return false;
+    }
+    QLocalServer* server = server_.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, open] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, open] {
+                if (!socket->canReadLine()) {
+                    return;
+                }
+                const QString file = QString::fromUtf8(socket->readLine()).chopped(1);
+                socket->write(kTaken);
+                socket->flush();
+                open(file);
+            });
+        }
+    });
+    return true;
+}
+
+bool SingleInstance::handOver(const QString& file) const {
+    if (lockPath_.isEmpty()) {
+        return false;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(kWaitMs)) {
+        return false;
+    }
+    socket.write(QFileInfo(file).absoluteFilePath().toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(kWaitMs)) {
+        return false;
+    }
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(kWaitMs)) {
+            return false;
+        }
+    }
+    return socket.readLine() == kTaken;
+}
+
+QStringList SingleInstance::defaultLockPaths() {
+    QStringList folders;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        folders << runtime;
+    }
+    folders << QDir::tempPath() << QStringLiteral("/tmp")
+            << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QStringList paths;
+    for (const QString& folder : std::as_const(folders)) {
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QString path = QDir(folder).filePath(
+            folder == runtime ? QStringLiteral("wormdrive.lock") : lockName());
+        if (!paths.contains(path)) {
+            paths << path;
+        }
+    }
+    return paths;
 }
 
 QString SingleInstance::defaultLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    return QDir(folder).filePath(QStringLiteral("wormdrive.lock"));
+    return defaultLockPaths().value(0);
 }

@@ -72,7 +72,11 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     connect(ui_->Texth, &QLineEdit::textChanged, this, &FormSigmaF::heatTransferChanged);
     connect(ui_->cmdΔt, &QPushButton::clicked, this, &FormSigmaF::checkTemperatureRise);
     connect(ui_->cmdCan, &QPushButton::clicked, this, &FormSigmaF::showParameters);
-    connect(ui_->cmdSave, &QPushButton::clicked, this, [this] { output_.save(this, listText()); });
+    connect(ui_->cmdSave, &QPushButton::clicked, this, [this] {
+        if (output_.save(this, listText())) {
+            this->session().navigator.designKept();
+        }
+    });
     connect(ui_->cmdPrint, &QPushButton::clicked, this,
             [this] { output_.print(this, listText()); });
     connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
@@ -222,7 +226,9 @@ DesignResult FormSigmaF::shownDesign() {
 }
 
 void FormSigmaF::saveSheet() {
-    sheetOutput_.save(this, shownDesign());
+    if (sheetOutput_.save(this, shownDesign())) {
+        session().navigator.designKept();
+    }
 }
 
 // The drawings of the same design: the worm wheel and the worm.

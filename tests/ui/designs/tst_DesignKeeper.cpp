@@ -354,23 +354,28 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("closed");
         QTest::addColumn<QStringList>("open");
+        // A refusal of one value names where the file gives it; a button's does not.
+        QTest::addColumn<QString>("source");
         QTest::newRow("[σH] out of range")
             << "refused/sigmaH_out_of_range" << int(MessageStyle::Exclamation) << 3 << "TextσH"
-            << QStringList{"TextZE", "cmdCan", "cmdNext"} << QStringList{"TextσH"};
+            << QStringList{"TextZE", "cmdCan", "cmdNext"} << QStringList{"TextσH"}
+            << "sigmaH_out_of_range.design 第15行 sigmaH：";
         QTest::newRow("Kv refused in step 4")
             << "refused/Kv_unusable" << int(MessageStyle::Critical) << 2 << "TextKv"
-            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdK", "cmdT2"};
+            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdK", "cmdT2"} << "";
         QTest::newRow("bending failed")
             << "refused/bending_failed" << int(MessageStyle::Critical) << 1 << ""
-            << QStringList{"cmdNext"} << QStringList{"cmdCan"};
+            << QStringList{"cmdNext"} << QStringList{"cmdCan"} << "";
         QTest::newRow("KA checked as it is left")
             << "refused/KA_above" << int(MessageStyle::Exclamation) << 2 << "TextKA"
-            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdT2"};
-        QTest::newRow("heavy shock") << "refused/heavy_shock" << int(MessageStyle::Information) << 1
-                                     << "" << QStringList{} << QStringList{};
+            << QStringList{"cmdCan", "cmdNext"} << QStringList{"cmdT2"}
+            << "KA_above.design 第12行 KA：";
+        QTest::newRow("heavy shock")
+            << "refused/heavy_shock" << int(MessageStyle::Information) << 1 << "" << QStringList{}
+            << QStringList{} << "heavy_shock.design 第8行 loadCharacter：";
         QTest::newRow("daily hours above 24")
             << "refused/hours_above_24" << int(MessageStyle::Exclamation) << 1 << "Texth"
-            << QStringList{} << QStringList{};
+            << QStringList{} << QStringList{} << "hours_above_24.design 第6行 hoursPerDay：";
     }
     void eachKindOfStopLeavesTheEngineerWhereTheWindowsWould() {
         QFETCH(QString, design);
@@ -379,7 +384,9 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QStringList, closed);
         QFETCH(QStringList, open);
-        interaction.expectMessage(static_cast<MessageStyle>(style), refusalMessage(design));
+        QFETCH(QString, source);
+        interaction.expectMessage(static_cast<MessageStyle>(style),
+                                  source + refusalMessage(design));
         QVERIFY(shell->openDesignFile(batchData(design + QStringLiteral(".design"))));
         QCOMPARE(shownStep(), step);
         if (!focus.isEmpty()) {
@@ -394,13 +401,21 @@ private slots:
     }
 
     void heavyShockFallsBackAsTheListDoes() {
-        interaction.expectMessage(MessageStyle::Information, refusalMessage("refused/heavy_shock"));
+        interaction.expectMessage(MessageStyle::Information,
+                                  QStringLiteral("heavy_shock.design 第8行 loadCharacter：") +
+                                      refusalMessage("refused/heavy_shock"));
         QVERIFY(shell->openDesignFile(batchData("refused/heavy_shock.design")));
         QCOMPARE(in<QComboBox>(1, "Combo4")->currentIndex(), 0);
         QVERIFY(!shell->window(2));
     }
 
     void efficiencyNotCloseReturnsToTheEstimate() {
+        // The file's own answer stops the design: said as the batch tool says it.
+        interaction.expectMessage(
+            MessageStyle::Exclamation,
+            QString::fromUtf8(readFile(batchData("refused/efficiency_not_close.stderr")))
+                .trimmed()
+                .replace(u'\n', QStringLiteral("\r\n")));
         QVERIFY(shell->openDesignFile(batchData("refused/efficiency_not_close.design")));
         QCOMPARE(shownStep(), 2);
         QCOMPARE(shell->window(2)->focusWidget(), entry(2, "Textη1d"));

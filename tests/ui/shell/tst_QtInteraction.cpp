@@ -73,6 +73,15 @@ private slots:
         QTest::newRow("question, no")
             << int(MessageStyle::Question) << "否" << int(QMessageBox::Question)
             << QStringList{"是", "否"} << int(Interaction::Answer::No);
+        QTest::newRow("save first, yes")
+            << int(MessageStyle::SaveFirst) << "是" << int(QMessageBox::Question)
+            << QStringList{"是", "否", "取消"} << int(Interaction::Answer::Yes);
+        QTest::newRow("save first, no")
+            << int(MessageStyle::SaveFirst) << "否" << int(QMessageBox::Question)
+            << QStringList{"是", "否", "取消"} << int(Interaction::Answer::No);
+        QTest::newRow("save first, cancel")
+            << int(MessageStyle::SaveFirst) << "取消" << int(QMessageBox::Question)
+            << QStringList{"是", "否", "取消"} << int(Interaction::Answer::Cancel);
     }
     void messageBoxesShowTitleIconTextAndChineseButtons() {
         QFETCH(int, style);

@@ -348,6 +348,10 @@ private slots:
         shell->dialog(5)->installEventFilter(&recorder);
         QPointer<StepWindow> pressing = step(3);
 
+        // Typed and never kept: asked first, answered to end without saving.
+        interaction.expectMessage(MessageStyle::SaveFirst,
+                                  QStringLiteral("当前设计尚未保存，是否保存后再退出？"),
+                                  Interaction::Answer::No);
         shell->endApplication(step(3));
         QCOMPARE(recorder.closed, QStringList({"FormWoGanMain", "FormZK", "Formv", "FormσF",
                                                "FormCha", "FormCha2", "Formm3q"}));

@@ -1,10 +1,12 @@
 #include "shell/SingleInstance.h"
 
+#include "../../TinyFileSystem.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 
@@ -65,6 +67,77 @@ private slots:
         QVERIFY(next.tryLock());
     }
 
+    // A folder that cannot hold a lock (a file in the way, for root too) is
+    // not another instance: the next folder is tried.
+    void aFolderThatCannotHoldTheLockFallsBack() {
+        QVERIFY(QFile(folder.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
+        const QString blocked = folder.filePath(QStringLiteral("file/wormdrive.lock"));
+        SingleInstance instance(QStringList{blocked, lockPath()});
+        QCOMPARE(instance.lock(), SingleInstance::Outcome::Only);
+        QCOMPARE(instance.lockPath(), lockPath());
+        // A second start finds the first in the same folder.
+        SingleInstance second(QStringList{blocked, lockPath()});
+        QCOMPARE(second.lock(), SingleInstance::Outcome::AnotherRuns);
+    }
+
+    void noFolderAtAllStartsWithoutTheLock() {
+        QVERIFY(QFile(folder.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
+        const QStringList blocked{folder.filePath(QStringLiteral("file/a.lock")),
+                                  folder.filePath(QStringLiteral("file/b.lock"))};
+        SingleInstance instance(blocked);
+        QCOMPARE(instance.lock(), SingleInstance::Outcome::NoLock);
+        QVERIFY(instance.tryLock());
+        QVERIFY2(instance.problem().contains(blocked.first()) &&
+                     instance.problem().contains(blocked.last()),
+                 qPrintable(instance.problem()));
+    }
+
+    // The runtime folder read-only (for root too: a read-only file system):
+    // the default lock goes elsewhere, and a second start still finds it.
+    void readOnlyRuntimeFolderFallsBack() {
+        TinyFileSystem disk;
+        if (!disk.mounted()) {
+            QSKIP(qPrintable(disk.problem));
+        }
+        QVERIFY(disk.makeReadOnly());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(disk.filePath(QString())));
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+        SingleInstance first;
+        SingleInstance second;
+        const auto outcome = first.lock();
+        const auto secondOutcome = second.lock();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temporary);
+        QCOMPARE(outcome, SingleInstance::Outcome::Only);
+        QVERIFY2(first.lockPath().startsWith(folder.path()), qPrintable(first.lockPath()));
+        QCOMPARE(secondOutcome, SingleInstance::Outcome::AnotherRuns);
+    }
+
+    // A second start hands its design file to the running instance.
+    void aFileIsHandedToTheRunningInstance() {
+        QProcess holder;
+        startHolder(holder);
+        SingleInstance second(lockPath());
+        QCOMPARE(second.lock(), SingleInstance::Outcome::AnotherRuns);
+        const QString design = folder.filePath(QStringLiteral("handed over.design"));
+        QVERIFY(second.handOver(design));
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(QString::fromUtf8(holder.readLine()), QStringLiteral("open %1\n").arg(design));
+        holder.kill();
+        holder.waitForFinished();
+    }
+
+    // An instance that does not listen (or is gone): nothing is handed over.
+    void noListenerTakesNothing() {
+        SingleInstance first(lockPath());
+        QVERIFY(first.tryLock());
+        SingleInstance second(lockPath());
+        QCOMPARE(second.lock(), SingleInstance::Outcome::AnotherRuns);
+        QVERIFY(!second.handOver(folder.filePath(QStringLiteral("x.design"))));
+    }
+
     void defaultLockIsInTheRuntimeFolder() {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (runtime.isEmpty()) {
@@ -81,10 +154,15 @@ int main(int argc, char* argv[]) {
         if (!instance.tryLock()) {
             return 1;
         }
+        // Each file handed over is named on standard output.
+        instance.listen([](const QString& file) {
+            std::printf("open %s\n", file.toUtf8().constData());
+            std::fflush(stdout);
+        });
         std::puts("locked");
         std::fflush(stdout);
-        QThread::sleep(600);
-        return 0;
+        QTimer::singleShot(600000, &application, &QCoreApplication::quit);
+        return QCoreApplication::exec();
     }
     TestSingleInstance test;
     return QTest::qExec(&test, argc, argv);

@@ -561,6 +561,7 @@ private slots:
             readFile(QStringLiteral(WORMDRIVE_TEST_DATA "/ui/step5_closed_drive_list.gbk"));
         QVERIFY(!golden.isEmpty());
         QCOMPARE(readFile(path), golden);
+        QVERIFY(navigator.moves.contains(QStringLiteral("kept"))); // nothing left to lose
         QCOMPARE(interaction.calls.size(), 3); // the two verdicts, then the save dialog
         QCOMPARE(interaction.calls.last().request.initialName,
                  QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt"));
@@ -584,6 +585,7 @@ private slots:
         interaction.expectSave(path);
         click("cmdSheet");
         QVERIFY(readFile(path).startsWith("%PDF-"));
+        QVERIFY(navigator.moves.contains(QStringLiteral("kept")));
         QCOMPARE(
             interaction.calls.last().request.filters,
             QStringList({"计算说明书 (*.html)", "OpenDocument 文本 (*.odt)", "PDF 文件 (*.pdf)"}));
