@@ -17,6 +17,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray readFile(const QString& path) {
@@ -212,6 +214,27 @@ private slots:
             QVERIFY2(
                 !headings.contains(lines.constLast().trimmed()),
                 qPrintable(QStringLiteral("page %1 ends in %2").arg(page).arg(lines.constLast())));
+        }
+        // No row broken over two pages: each formula whole on one page.
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page) {
+            pageTexts << withoutBlanks(QString::fromUtf8(
+                output(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                        QString::number(page), path, QStringLiteral("-")})));
+        }
+        for (const SheetSection& section : sheet.sections) {
+            for (const SheetLine& line : section.lines) {
+                if (line.substituted.empty()) {
+                    continue;
+                }
+                const QString formula = withoutBlanks(QString::fromStdString(
+                    line.symbol + "=" + line.formula + "=" + line.substituted));
+                QVERIFY2(std::any_of(pageTexts.begin(), pageTexts.end(),
+                                     [&](const QString& text) { return text.contains(formula); }),
+                         qPrintable(QStringLiteral("%1 broken over two pages")
+                                        .arg(QString::fromStdString(line.label))));
+            }
         }
         // The plots whole inside the text width (178 mm): each picture is
         // shown at most that wide.
