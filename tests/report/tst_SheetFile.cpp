@@ -215,7 +215,8 @@ private slots:
                 !headings.contains(lines.constLast().trimmed()),
                 qPrintable(QStringLiteral("page %1 ends in %2").arg(page).arg(lines.constLast())));
         }
-        // No row broken over two pages: each formula whole on one page.
+        // No row broken over two pages: each formula begins and ends on one
+        // page (pdftotext may put the result between its lines).
         QStringList pageTexts;
         for (int page = 1; page <= pages; ++page) {
             pageTexts << withoutBlanks(QString::fromUtf8(
@@ -225,15 +226,18 @@ private slots:
         }
         for (const SheetSection& section : sheet.sections) {
             for (const SheetLine& line : section.lines) {
-                if (line.substituted.empty()) {
-                    continue;
-                }
+                const QString label = withoutBlanks(QString::fromStdString(line.label));
+                const QString result = withoutBlanks(QString::fromStdString(line.resultText()));
                 const QString formula = withoutBlanks(QString::fromStdString(
                     line.symbol + "=" + line.formula + "=" + line.substituted));
-                QVERIFY2(std::any_of(pageTexts.begin(), pageTexts.end(),
-                                     [&](const QString& text) { return text.contains(formula); }),
-                         qPrintable(QStringLiteral("%1 broken over two pages")
-                                        .arg(QString::fromStdString(line.label))));
+                const bool whole =
+                    std::any_of(pageTexts.begin(), pageTexts.end(), [&](const QString& text) {
+                        return text.contains(label) && text.contains(result) &&
+                               (line.substituted.empty() || (text.contains(formula.left(8)) &&
+                                                             text.contains(formula.right(8))));
+                    });
+                QVERIFY2(whole, qPrintable(QStringLiteral("%1 broken over two pages")
+                                               .arg(QString::fromStdString(line.label))));
             }
         }
         // The plots whole inside the text width (178 mm): each picture is
