@@ -129,17 +129,78 @@ QString breakBeforeHeading(QString html, int index) {
     return html;
 }
 
-// Qt's layout knows no "keep with next": a heading whose follower lands on
-// the next page starts that page itself, one heading after the other.
+// The first table row that runs over a page's foot, as (table, row) counted
+// from 0 in the document; (-1, -1) when none.
+std::pair<int, int> rowOverPageFoot(QTextDocument& document) {
+    const qreal pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const auto page = [&](qreal y) { return static_cast<int>(y / pageHeight); };
+    int index = -1;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) {
+            continue;
+        }
+        ++index;
+        for (int row = table->format().headerRowCount() + 1; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                const qreal top =
+                    layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
+                const qreal bottom =
+                    layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom();
+                if (page(top) != page(bottom - 1)) {
+                    return {index, row};
+                }
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+// `html` with table `index` (from 0) cut before its row `row`: the rest a
+// table of its own on the next page, under the same head.
+QString cutTableBeforeRow(QString html, int index, int row) {
+    qsizetype table = -1;
+    for (int i = 0; i <= index; ++i) {
+        table = html.indexOf(QStringLiteral("<table"), table + 1);
+        if (table < 0) {
+            return html;
+        }
+    }
+    qsizetype at = table;
+    for (int i = 0; i <= row; ++i) {
+        at = html.indexOf(QStringLiteral("<tr"), at + 1);
+        if (at < 0) {
+            return html;
+        }
+    }
+    const QString opening = html.mid(table, html.indexOf(u'>', table) + 1 - table);
+    const qsizetype headStart = html.indexOf(QStringLiteral("<thead>"), table);
+    const qsizetype headEnd = html.indexOf(QStringLiteral("</thead>"), table);
+    const QString head = headStart >= 0 && headEnd > headStart && headEnd < at
+                             ? html.mid(headStart, headEnd + 8 - headStart)
+                             : QString();
+    QString next = opening;
+    next.insert(next.size() - 1, QStringLiteral(" style=\"page-break-before: always\""));
+    return html.insert(at, QStringLiteral("</tbody>\n</table>\n") + next + head +
+                               QStringLiteral("\n<tbody>\n"));
+}
+
+// Qt's layout knows no "keep with next" and breaks a row over two pages: a
+// heading whose follower lands on the next page starts that page itself, and
+// a table is cut before a row that would run over a page's foot.
 std::unique_ptr<QTextDocument> paginated(const CalculationSheet& sheet, const QSizeF& pageSize) {
     QString html = sheetHtml(sheet, SheetPlots::Images);
     std::unique_ptr<QTextDocument> document = sheetDocument(sheet, html, pageSize);
     for (int moved = 0; moved < 64; ++moved) {
-        const int alone = headingLeftAlone(*document);
-        if (alone < 0) {
+        if (const auto [table, row] = rowOverPageFoot(*document); table >= 0) {
+            html = cutTableBeforeRow(html, table, row);
+        } else if (const int alone = headingLeftAlone(*document); alone >= 0) {
+            html = breakBeforeHeading(html, alone);
+        } else {
             break;
         }
-        html = breakBeforeHeading(html, alone);
         document = sheetDocument(sheet, html, pageSize);
     }
     return document;

@@ -17,6 +17,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray readFile(const QString& path) {
@@ -212,6 +214,31 @@ private slots:
             QVERIFY2(
                 !headings.contains(lines.constLast().trimmed()),
                 qPrintable(QStringLiteral("page %1 ends in %2").arg(page).arg(lines.constLast())));
+        }
+        // No row broken over two pages: each formula begins and ends on one
+        // page (pdftotext may put the result between its lines).
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page) {
+            pageTexts << withoutBlanks(QString::fromUtf8(
+                output(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                        QString::number(page), path, QStringLiteral("-")})));
+        }
+        for (const SheetSection& section : sheet.sections) {
+            for (const SheetLine& line : section.lines) {
+                const QString label = withoutBlanks(QString::fromStdString(line.label));
+                const QString result = withoutBlanks(QString::fromStdString(line.resultText()));
+                const QString formula = withoutBlanks(QString::fromStdString(
+                    line.symbol + "=" + line.formula + "=" + line.substituted));
+                const bool whole =
+                    std::any_of(pageTexts.begin(), pageTexts.end(), [&](const QString& text) {
+                        return text.contains(label) && text.contains(result) &&
+                               (line.substituted.empty() || (text.contains(formula.left(8)) &&
+                                                             text.contains(formula.right(8))));
+                    });
+                QVERIFY2(whole, qPrintable(QStringLiteral("%1 broken over two pages")
+                                               .arg(QString::fromStdString(line.label))));
+            }
         }
         // The plots whole inside the text width (178 mm): each picture is
         // shown at most that wide.
