@@ -33,8 +33,15 @@ private:
     void distributionFactorChanged();
     void computeLoadFactor();
     void dropLoadFactor();
+    void withdrawTorque();
+    void withdrawList();
+    void enableShowButton();
+    bool refusesRejected(std::initializer_list<QLineEdit*> entries);
+    bool rejects(QLineEdit* entry);
     void showParameters();
 
     std::unique_ptr<Ui::FormZK> ui_;
     FocusWatcher* watcher_;
+    bool torqueCurrent_ = false;     // T2 shown follows from z1 and the estimates
+    bool loadFactorCurrent_ = false; // K shown follows from KA, Kv and Kβ
 };

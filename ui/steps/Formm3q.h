@@ -38,6 +38,9 @@ private:
     void sigmaHChanged();
     void checkSigmaH();
     void zeChanged();
+    void withdrawMinimum();
+    void withdrawList();
+    void mChanged();
     void openWormEntries();
     void showParameters();
     void scrollPicture(int value);
@@ -48,4 +51,6 @@ private:
     std::unique_ptr<Ui::Formm3q> ui_;
     FocusWatcher* focus_;
     QPointer<CandidateDialog> candidates_;
+    bool minimumCurrent_ = false; // the required m³q shown follows from [σH] and ZE
+    bool mTyped_ = false;         // the m entry has changed at least once
 };

@@ -270,7 +270,9 @@ void TestFormv::everyRhoChangeClosesShowAndNext() {
     QVERIFY(button("cmdη")->isEnabled());
     QVERIFY(!window->showButton()->isEnabled());
     QVERIFY(!window->nextButton()->isEnabled());
-    QCOMPARE(entry("Textη")->text(), QStringLiteral("0.855")); // kept until refused
+    // The η accepted for the former ρ′ is withdrawn at once.
+    QCOMPARE(entry("Textη")->text(), QString());
+    QVERIFY(!isWhite(entry("Textη")));
 
     entry("Textρ1")->clear();
     QCOMPARE(entry("Textη")->text(), QString());
