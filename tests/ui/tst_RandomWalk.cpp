@@ -56,7 +56,7 @@ quint32 fromEnvironment(const char* name, quint32 byDefault) {
 }
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 4);
+const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 7);
 const int kActions =
     static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
 // After this many actions in one run "结束" is always among the buttons.

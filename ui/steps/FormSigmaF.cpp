@@ -170,6 +170,8 @@ void FormSigmaF::checkBendingStrength() {
     ui_->TextσFX->setText(toQt(verdict.allowableText));
     if (choices.workingCondition == 1) {
         openThermalBalance();
+        // A rise accepted for this h and geometry still stands.
+        ui_->cmdCan->setEnabled(session().checks.passed("temperature"));
     } else {
         ui_->Frame3->setEnabled(false);
         ui_->cmdCan->setEnabled(true);

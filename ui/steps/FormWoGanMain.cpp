@@ -168,6 +168,9 @@ bool FormWoGanMain::operatingDataGiven() {
 }
 
 void FormWoGanMain::showParameters() {
+    if (!operatingDataGiven()) {
+        return;
+    }
     // The list is computed from accepted texts only, as the design's run does:
     // a refused text still in its entry is refused again.
     for (QLineEdit* entry : {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear}) {
@@ -183,9 +186,6 @@ void FormWoGanMain::showParameters() {
         ask(*refusal);
         activateWindow();
         watcher_->refocus(ui_->Texth);
-        return;
-    }
-    if (!operatingDataGiven()) {
         return;
     }
     const WheelSpeed speed = ComputeWheelSpeed(record());

@@ -668,6 +668,9 @@ private slots:
         settle();
         QCOMPARE(entry("TextYF")->text(), QStringLiteral("1.9"));
         QCOMPARE(record.YF, 1.9f);
+        // The message asks the engineer to choose YF: the focus is in the entry.
+        QCOMPARE(QApplication::focusWidget(), entry("TextYF"));
+        QCOMPARE(entry("TextYF")->selectedText(), QStringLiteral("1.9"));
     }
 
     void lookUpYFLooksLikeTheSmallButtons() {

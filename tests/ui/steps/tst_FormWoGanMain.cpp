@@ -131,7 +131,7 @@ private slots:
         // "显示参数" again; a heading takes both away.
         choose(list("Combo1"), 10);
         QCOMPARE(record.sigmaB, 150.0f);
-        QCOMPARE(record.sigmaS, 140.0f);
+        QCOMPARE(record.sigmaS, 0.0f); // HT150 has none: not CuSn10P1's 140
         QCOMPARE(record.sigmaBB, 330.0f);
         QVERIFY(!button("cmdNext")->isEnabled());
         QVERIFY(window->listText().isEmpty());

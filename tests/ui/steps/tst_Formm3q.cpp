@@ -539,7 +539,10 @@ void TestFormm3q::refusedLookUpsLeaveTheEntries() {
     interaction.expectMessage(MessageStyle::Exclamation,
                               QStringLiteral("未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。"));
     press(lookUp("cmdChaBiaoσH"));
+    settle();
     QCOMPARE(entry("TextσH")->text(), QStringLiteral("140"));
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+    QCOMPARE(entry("TextσH")->selectedText(), QStringLiteral("140"));
     interaction.expectMessage(MessageStyle::Exclamation,
                               QStringLiteral("未选择蜗轮材料，无法从弹性系数ZE表查取ZE。"));
     press(lookUp("cmdChaBiaoZE"));
