@@ -13,6 +13,7 @@
 #include "ui_FormZK.h"
 
 #include <QEvent>
+#include <QShowEvent>
 
 FormZK::FormZK(Session& session, QWidget* parent)
     : StepWindow(session, 2, parent), ui_(std::make_unique<Ui::FormZK>()) {
@@ -92,11 +93,22 @@ bool FormZK::eventFilter(QObject* watched, QEvent* event) {
     return StepWindow::eventFilter(watched, event);
 }
 
+void FormZK::showEvent(QShowEvent* event) {
+    StepWindow::showEvent(event);
+    const DesignRecord& r = record();
+    if (!ui_->Textz1->text().isEmpty() && r.ratio != ratioOfZ2_) {
+        wormThreadsChanged(); // z2 = z1 × i anew; T2 goes with it
+    } else if (torqueCurrent_ && torqueInputs_ != std::array<float, 3>{r.P1, r.n1, r.ratio}) {
+        withdrawTorque();
+    }
+}
+
 void FormZK::wormThreadsChanged() {
     withdrawTorque();
     const WormThreads threads = SetWormThreads(record(), toUtf8(ui_->Textz1->text()));
     switch (threads.outcome) {
     case WormThreadsOutcome::Set:
+        ratioOfZ2_ = record().ratio;
         ui_->Textz2->setText(toQt(threads.z2Text));
         setResultState(ui_->Textz2, ResultState::Current);
         ui_->cmdT2->setEnabled(true);
@@ -181,6 +193,7 @@ void FormZK::computeTorque() {
     ui_->TextT2->setText(toQt(torque.text));
     setResultState(ui_->TextT2, ResultState::Current);
     torqueCurrent_ = true;
+    torqueInputs_ = {record().P1, record().n1, record().ratio};
     enableShowButton();
     const auto loadCharacter = toUtf8(session().navigator.stepOneChoices().loadCharacter);
     if (const auto advice = LoadDistributionAdvice(loadCharacter)) {

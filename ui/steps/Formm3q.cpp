@@ -18,6 +18,7 @@
 
 #include <QHideEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
@@ -106,6 +107,7 @@ void Formm3q::checkSigmaH() {
         const bool checkedBefore = session().checks.passed("sigmaH");
         session().checks.pass("sigmaH",
                               AllowableContactStressVerdict(record(), wheelMaterialIndex()));
+        workedWith_ = earlierValues();
         // A minimum withdrawn with the old [σH] is computed again from the ZE typed.
         if (!checkedBefore && !minimumCurrent_ && !ui_->TextZE->text().isEmpty()) {
             zeChanged();
@@ -145,6 +147,7 @@ void Formm3q::zeChanged() {
         ui_->Textm3q1->setText(toQt(required.text));
         setResultState(ui_->Textm3q1, ResultState::Current);
         minimumCurrent_ = true;
+        workedWith_ = earlierValues();
         showButton()->setEnabled(mTyped_);
         // An open candidate table follows the new minimum.
         if (candidates_ && candidates_->isVisible()) {
@@ -249,6 +252,25 @@ void Formm3q::takeCandidate(const QString& m3q, const QString& q, const QString&
     ui_->Textm->setText(m);
     activateWindow();
     ui_->Textm->setFocus();
+}
+
+std::array<float, 7> Formm3q::earlierValues() {
+    const DesignRecord& r = record();
+    return {r.sigmaHLow,
+            r.sigmaHHigh,
+            r.K,
+            r.T2,
+            static_cast<float>(r.z2),
+            r.coefZ1,
+            static_cast<float>(wheelMaterialIndex())};
+}
+
+void Formm3q::showEvent(QShowEvent* event) {
+    StepWindow::showEvent(event);
+    if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
+        session().checks.withdraw("sigmaH");
+        withdrawMinimum();
+    }
 }
 
 void Formm3q::hideEvent(QHideEvent* event) {
