@@ -62,8 +62,11 @@ window=$(xdotool search --onlyvisible --class wormdrive | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y
 
-# [σH] emptied, then "查表" beside ZE: one box (the range), nothing typed
-# behind it, no second box for a minimum computed with [σH] 0.
+# ZE emptied (entering it passes [σH] 140), then [σH] emptied, then "查表"
+# beside ZE: one box (the range), nothing typed behind it, no second box for
+# a minimum computed with [σH] 0.
+clickAt 236 79
+keys ctrl+a BackSpace
 clickAt 440 46
 keys ctrl+a BackSpace
 clickAt 298 79
