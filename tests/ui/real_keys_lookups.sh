@@ -83,11 +83,13 @@ keys Return
 waitFor 1 "closing the range box"
 staysAt 1 "after the range box"
 
-# 126 is in the range: Tab over [σH]'s "查表" into ZE gives the minimum
-# again; the candidate table opens beside step 3.
+# 126 is in the range: Tab over [σH]'s "查表" into ZE, 160 there gives the
+# minimum again; the candidate table opens beside step 3.
 keys ctrl+a
 xdotool type --delay 60 126
 keys Tab Tab
+xdotool type --delay 60 160
+sleep 0.3
 clickAt 728 477
 waitFor 2 "\"候选方案\""
 # The table moved off step 3 (no window manager places it), then another
