@@ -147,7 +147,6 @@ void Formm3q::zeChanged() {
         ui_->Textm3q1->setText(toQt(required.text));
         setResultState(ui_->Textm3q1, ResultState::Current);
         minimumCurrent_ = true;
-        ui_->cmdCandidates->setEnabled(ui_->Textm->isEnabled());
         workedWith_ = earlierValues();
         showButton()->setEnabled(mTyped_);
         // An open candidate table follows the new minimum.
@@ -166,8 +165,6 @@ void Formm3q::withdrawMinimum() {
     setResultState(ui_->Textm3q1, ResultState::None);
     showButton()->setEnabled(false);
     withdrawList();
-    // The table is worked from the minimum: without one there is none.
-    ui_->cmdCandidates->setEnabled(false);
     if (candidates_) {
         candidates_->close();
     }

@@ -503,11 +503,6 @@ void TestFormm3q::candidateTableClosesWhenSigmaHChanges() {
     QVERIFY(!window->candidateDialog());
     QVERIFY(entry("Textm3q1")->text().isEmpty());
     QVERIFY(!window->showButton()->isEnabled());
-    // Nor can it be opened again before the minimum of the new [σH] is shown.
-    QVERIFY(!lookUp("cmdCandidates")->isEnabled());
-    focusZEByTab();
-    QVERIFY(!entry("Textm3q1")->text().isEmpty());
-    QVERIFY(lookUp("cmdCandidates")->isEnabled());
 }
 
 // Focus that came into ZE from another window ran no check on entering:
