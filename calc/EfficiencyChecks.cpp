@@ -21,13 +21,13 @@ Verification VerifyDynamicFactor(const DesignRecord& r) {
 }
 
 Verification VerifyWheelMaterial(const DesignRecord& r, std::string_view wheelMaterialText) {
-    const std::string allowed = numberText(r.vsAllow) + "m/s，蜗轮材料选择" +
-                                std::string(wheelMaterialText);
+    const std::string allowed =
+        numberText(r.vsAllow) + "m/s，蜗轮材料选择" + std::string(wheelMaterialText);
     if (r.vs < static_cast<float>(r.vsAllow)) {
         return {true, {MessageStyle::Information, "由于Vs < " + allowed + "可用。"}};
     }
-    return {false, {MessageStyle::Critical,
-                    "由于Vs > " + allowed + "不可用！\r\n请重新选取蜗轮材料。"}};
+    return {false,
+            {MessageStyle::Critical, "由于Vs > " + allowed + "不可用！\r\n请重新选取蜗轮材料。"}};
 }
 
 std::optional<MeshEfficiencyTexts> ComputeMeshEfficiency(DesignRecord& r,
@@ -54,14 +54,19 @@ TotalEfficiency ComputeTotalEfficiency(DesignRecord& r) {
     const float estimate = (r.eta2d * r.eta1d) * r.eta3d;
     const std::string etaText = numberText(r.eta);
     return {etaText,
-            {MessageStyle::Question, "实际传动效率η=" + etaText + "与初定效率η=" +
-                                         fixedText(estimate, 3) +
+            {MessageStyle::Question, "实际传动效率η=" + etaText +
+                                         "与初定效率η=" + fixedText(estimate, 3) +
                                          "是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。"}};
 }
 
 double CentreDistance(const DesignRecord& r) {
+    // The mean of the two reference diameters: d1 as entered, d2 = z2·m as the
+    // geometry stores it. Not (z2 + q)·m ÷ 2: q is the table's rounded quotient
+    // d1 ÷ m, and its rounding would shift a off the diameters it joins.
     const float z2 = r.z2;
-    return ((static_cast<double>(z2) + r.q) * r.m) / 2;
+    const double d2 = static_cast<double>(z2) * r.m;
+    const double d2Single = storable(d2) ? static_cast<double>(static_cast<float>(d2)) : d2;
+    return (static_cast<double>(r.d1) + d2Single) / 2;
 }
 
 MainGeometry ComputeMainGeometry(DesignRecord& r) {
@@ -84,8 +89,10 @@ MainGeometry ComputeMainGeometry(DesignRecord& r) {
     r.Zv = Zv;
     r.Ygamma = Ygamma;
     return {std::nullopt,
-            {"蜗杆分度圆直径d1=" + numberText(r.d1) + "mm", "蜗轮分度圆直径d2=" + numberText(r.d2) + "mm",
-             "蜗杆顶圆直径da1=" + numberText(r.da1) + "mm", "蜗轮喉圆直径da2=" + numberText(r.da2) + "mm",
+            {"蜗杆分度圆直径d1=" + numberText(r.d1) + "mm",
+             "蜗轮分度圆直径d2=" + numberText(r.d2) + "mm",
+             "蜗杆顶圆直径da1=" + numberText(r.da1) + "mm",
+             "蜗轮喉圆直径da2=" + numberText(r.da2) + "mm",
              "蜗杆传动的中心距a=" + numberText(r.a) + "mm", "蜗轮当量齿数Zv=" + numberText(r.Zv),
              "蜗轮螺旋角系数Yγ=" + numberText(r.Ygamma)}};
 }

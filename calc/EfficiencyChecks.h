@@ -47,6 +47,6 @@ struct MainGeometry {
 };
 MainGeometry ComputeMainGeometry(DesignRecord& record);
 
-// The centre distance a = (z2 + q)·m ÷ 2 (z2 as a single), in double precision,
-// as the main geometry computes it before storing it.
+// The centre distance a = (d1 + d2) ÷ 2 with d2 = z2·m stored as a single, in
+// double precision, as the main geometry computes it before storing it.
 double CentreDistance(const DesignRecord& record);

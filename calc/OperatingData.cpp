@@ -26,13 +26,12 @@ StepReadiness ChooseWheelMaterial(DesignRecord& record, int wheelMaterialIndex,
     }
     const WheelMaterial& material =
         kWheelMaterials[static_cast<std::size_t>(wheelMaterialIndex - 1)];
+    // A constant the material has no value for is 0, whatever an earlier
+    // choice gave: the design depends on the material chosen, not on the
+    // order of the choices (a design file knows only the last one).
     record.sigmaB = material.sigmaB;
-    if (material.sigmaS) {
-        record.sigmaS = *material.sigmaS;
-    }
-    if (material.sigmaBB) {
-        record.sigmaBB = *material.sigmaBB;
-    }
+    record.sigmaS = material.sigmaS.value_or(0.0f);
+    record.sigmaBB = material.sigmaBB.value_or(0.0f);
     record.vsAllow = material.vsAllow;
     return wormMaterialIndex >= 1 ? StepReadiness::Ready : StepReadiness::NotReady;
 }

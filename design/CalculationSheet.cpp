@@ -46,7 +46,7 @@ std::string elasticColumnName(int wheel) {
 
 SheetComposer::SheetComposer(const DesignResult& result)
     : r_(result.record), choices_(result.choices), lookedUp_(result.lookedUp),
-      wheel_(wheelIndex(result.choices.wheelMaterial)),
+      verdicts_(result.verdicts), wheel_(wheelIndex(result.choices.wheelMaterial)),
       worm_(wormIndex(result.choices.wormMaterial)),
       thermal_(result.list.find("润滑油的温度升高Δt=") != std::string::npos) {}
 
@@ -167,20 +167,7 @@ SheetSection SheetComposer::contactSizing() const {
         {"蜗杆分度圆直径d1", "d1", "", "", text(r_.d1) + "mm", wormRow},
         {"蜗杆模数m", "m", "", "", text(r_.m) + "mm", wormRow},
     };
-    switch (wheelGroup(wheel_)) {
-    case WheelGroup::TinBronze:
-        s.verdicts.push_back("[σH]=" + text(r_.sigmaH) + "MPa在区间(" + text(r_.sigmaHLow) + "～" +
-                             text(r_.sigmaHHigh) + ")MPa内，取值合理。");
-        break;
-    case WheelGroup::AluminiumIronBronze:
-        s.verdicts.push_back("[σH]=" + text(r_.sigmaH) + "MPa不小于100MPa，取值合理。");
-        break;
-    case WheelGroup::GreyCastIron:
-        s.verdicts.push_back("[σH]=" + text(r_.sigmaH) + "MPa不小于140MPa，取值合理。");
-        break;
-    case WheelGroup::None:
-        break;
-    }
+    addVerdict(s, "sigmaH");
     return s;
 }
 
@@ -204,8 +191,8 @@ SheetSection SheetComposer::efficiency() const {
         {"蜗杆传动的效率η", "η", "η1 × η2 × η3",
          text(r_.eta1) + " × " + text(r_.eta2) + " × " + text(r_.eta3), text(r_.eta), ""},
     };
-    s.verdicts.push_back(VerifyDynamicFactor(r_).message.text);
-    s.verdicts.push_back(VerifyWheelMaterial(r_, choices_.wheelMaterial).message.text);
+    addVerdict(s, "Kv");
+    addVerdict(s, "material");
     return s;
 }
 
@@ -218,9 +205,8 @@ SheetSection SheetComposer::bendingAndHeat() const {
          text(r_.da1) + "mm", ""},
         {"蜗轮喉圆直径da2", "da2", "d2 + 2m", text(r_.d2) + " + 2 × " + text(r_.m),
          text(r_.da2) + "mm", ""},
-        {"蜗杆传动的中心距a", "a", "(Z2 + q) × m ÷ 2",
-         "(" + text(r_.z2) + " + " + text(r_.q) + ") × " + text(r_.m) + " ÷ 2", text(r_.a) + "mm",
-         ""},
+        {"蜗杆传动的中心距a", "a", "(d1 + d2) ÷ 2",
+         "(" + text(r_.d1) + " + " + text(r_.d2) + ") ÷ 2", text(r_.a) + "mm", ""},
         {"蜗轮当量齿数Zv", "Zv", "Z2 ÷ cos³γ", text(r_.z2) + " ÷ cos³" + text(r_.gamma) + "°",
          text(r_.Zv), ""},
         {"蜗轮螺旋角系数Yγ", "Yγ", "1 − γ ÷ 140°", "1 − " + text(r_.gamma) + " ÷ 140",
@@ -242,7 +228,7 @@ SheetSection SheetComposer::bendingAndHeat() const {
                                " + 0.25 × " + text(r_.sigmaS) + ")",
                            text(r_.sigmaFAllow) + "MPa", "N不足10⁶时取10⁶"});
     }
-    s.verdicts.push_back(JudgeBendingStrength(r_).message.text);
+    addVerdict(s, "bending");
     if (!thermal_) {
         return s;
     }
@@ -254,13 +240,7 @@ SheetSection SheetComposer::bendingAndHeat() const {
                        "1000 × " + text(r_.P1) + " × (1 − " + text(r_.eta) + ") ÷ (" +
                            text(r_.hHeat) + " × " + text(r_.A) + ")",
                        text(r_.deltaT) + "℃", ""});
-    const TemperatureJudgement judgement = JudgeTemperatureRise(r_);
-    if (judgement.verdict == TemperatureVerdict::WithinLimits) {
-        s.verdicts.push_back("润滑油的温升Δt=" + text(r_.deltaT) +
-                             "℃在55～70℃之间，设计者确认符合设计要求。");
-    } else {
-        s.verdicts.push_back(judgement.message.text);
-    }
+    addVerdict(s, "temperature");
     return s;
 }
 

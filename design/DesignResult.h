@@ -4,6 +4,7 @@
 #include "record/Message.h"
 #include "record/ParameterList.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,4 +40,8 @@ struct DesignResult {
     StepOneChoiceTexts choices;     // the texts of the four step 1 lists
     std::string list;               // the parameter list so far, CR LF line ends
     std::vector<LookedUp> lookedUp; // in the order they were typed
+    // The checks that ran and passed for the values of this result, by name
+    // ("sigmaH", "Kv", "material", "bending", "temperature"), each with the
+    // sentence it states. A check that did not run states nothing.
+    std::map<std::string, std::string> verdicts;
 };

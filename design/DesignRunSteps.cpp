@@ -1,6 +1,7 @@
 #include "DesignKey.h"
 #include "DesignRun.h"
 
+#include "CheckVerdicts.h"
 #include "calc/BendingCheck.h"
 #include "calc/ContactSizing.h"
 #include "calc/EfficiencyChecks.h"
@@ -207,6 +208,7 @@ bool DesignRun::requiredM3q() {
         !check.accepted()) {
         return refuse(3, "[σH]", *check.rejection);
     }
+    result_.verdicts["sigmaH"] = AllowableContactStressVerdict(r, wheelMaterialIndex_);
     const auto ZE = typedOrLookedUp(3, "ZE", "ZE",
                                     [&] { return LookUpElasticCoefficient(wheelMaterialIndex_); });
     if (!ZE) {
@@ -268,11 +270,14 @@ bool DesignRun::stepFour() {
     DesignRecord& r = result_.record;
     if (const Verification kv = VerifyDynamicFactor(r); !kv.usable) {
         return refuse(4, "检验Kv", kv.message);
+    } else {
+        result_.verdicts["Kv"] = kv.message.text;
     }
     const Verification material = VerifyWheelMaterial(r, wheelMaterialItem(wheelMaterialIndex_));
     if (!material.usable) {
         return refuse(4, "检验材料", material.message);
     }
+    result_.verdicts["material"] = material.message.text;
     const auto rho = typedOrLookedUp(4, "ρ′", "rho", [&] {
         return LookUpFrictionAngle(r, wheelMaterialIndex_, wormMaterialIndex_);
     });
@@ -312,6 +317,8 @@ bool DesignRun::stepFive() {
     ComputeAllowableBendingStress(r, wheelMaterialIndex_);
     if (const BendingVerdict verdict = JudgeBendingStrength(r); !verdict.passed) {
         return refuse(5, "计算[σF]", verdict.message);
+    } else {
+        result_.verdicts["bending"] = verdict.message.text;
     }
 
     const bool thermalBalance = workingCondition_ == kClosedDrive;
@@ -339,6 +346,7 @@ bool DesignRun::stepFive() {
             }
             break;
         }
+        result_.verdicts["temperature"] = TemperatureRiseVerdict(r);
     }
     result_.list = ComposeListStep5(result_.list, r, thermalBalance);
     return true;

@@ -53,6 +53,13 @@ private:
         return lookedUp(key) ? lookUp : kChosen;
     }
 
+    // The sentence of a check that ran, added to the section's verdicts.
+    void addVerdict(SheetSection& section, const std::string& check) const {
+        if (const auto found = verdicts_.find(check); found != verdicts_.end()) {
+            section.verdicts.push_back(found->second);
+        }
+    }
+
     SheetSection operatingData() const;
     SheetSection threadsAndLoad() const;
     SheetSection contactSizing() const;
@@ -68,6 +75,7 @@ private:
     const DesignRecord& r_;
     const StepOneChoiceTexts& choices_;
     const std::vector<LookedUp>& lookedUp_;
+    const std::map<std::string, std::string>& verdicts_;
     int wheel_;
     int worm_;
     bool thermal_;

@@ -318,7 +318,7 @@ private slots:
         }
         // Numbers are written with the digits of the parameter list.
         QVERIFY(run.out.contains("\"m\": 6.3, \"d1\": 112, \"q\": 17.778, \"m3q\": 4445, "
-                                 "\"bracketed\": false, \"a\": 153.6507, "));
+                                 "\"bracketed\": false, \"a\": 153.65, "));
         QVERIFY(run.out.contains("\"m\": 8, \"d1\": 100, \"q\": 12.5, \"m3q\": 6400, "
                                  "\"bracketed\": true"));
     }

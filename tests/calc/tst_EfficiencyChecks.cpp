@@ -20,6 +20,8 @@ private slots:
     void totalEfficiency();
     void mainGeometry_data();
     void mainGeometry();
+    void centreDistanceJoinsTheDiameters_data();
+    void centreDistanceJoinsTheDiameters();
 };
 
 void tst_EfficiencyChecks::dynamicFactor_data() {
@@ -259,6 +261,41 @@ void tst_EfficiencyChecks::mainGeometry() {
         (QStringList{qs(t.d1), qs(t.d2), qs(t.da1), qs(t.da2), qs(t.a), qs(t.Zv), qs(t.Ygamma)}),
         texts);
     COMPARE_RECORD(r, expected);
+}
+
+// a = (d1 + d2) ÷ 2 with d1 as entered: the table's q, a quotient rounded to
+// three decimals, would move a off the diameters it joins.
+void tst_EfficiencyChecks::centreDistanceJoinsTheDiameters_data() {
+    QTest::addColumn<float>("m");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<float>("d1");
+    QTest::addColumn<int>("z2");
+    QTest::addColumn<float>("a");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("6.3 (50)") << 6.3f << 7.936f << 50.0f << 20 << 88.0f << "蜗杆传动的中心距a=88mm";
+    QTest::newRow("6.3 (80)") << 6.3f << 12.698f << 80.0f << 20 << 103.0f
+                              << "蜗杆传动的中心距a=103mm";
+    QTest::newRow("3.15 (28)") << 3.15f << 8.889f << 28.0f << 40 << 77.0f
+                               << "蜗杆传动的中心距a=77mm";
+}
+
+void tst_EfficiencyChecks::centreDistanceJoinsTheDiameters() {
+    QFETCH(float, m);
+    QFETCH(float, q);
+    QFETCH(float, d1);
+    QFETCH(int, z2);
+    QFETCH(float, a);
+    QFETCH(QString, text);
+    DesignRecord r;
+    r.z2 = static_cast<std::int16_t>(z2);
+    r.m = m;
+    r.q = q;
+    r.d1 = d1;
+    r.gamma = 11.31f;
+    QCOMPARE(CentreDistance(r), static_cast<double>(a));
+    const MainGeometry geometry = ComputeMainGeometry(r);
+    QCOMPARE(r.a, a);
+    QCOMPARE(qs(geometry.texts.a), text);
 }
 
 QTEST_APPLESS_MAIN(tst_EfficiencyChecks)

@@ -20,7 +20,7 @@ private slots:
     void wheelMaterialReadiness_data();
     void wheelMaterialReadiness();
     void wheelMaterialHeadingWritesNothing();
-    void constantsOfAnEarlierChoiceStay();
+    void constantsOfAnEarlierChoiceGo();
     void wormMaterial_data();
     void wormMaterial();
     void loadCharacter_data();
@@ -92,7 +92,7 @@ void tst_OperatingData::wheelMaterialConstants_data() {
     QTest::addColumn<float>("sigmaBB");
     QTest::addColumn<int>("vsAllow");
 
-    // -1 in sigmaS or sigmaBB: the material has no value and leaves the field.
+    // -1 in sigmaS or sigmaBB: the material has no value and the field is 0.
     QTest::newRow("CuSn10P1 sand") << 1 << 220.0f << 140.0f << -1.0f << 12;
     QTest::newRow("CuSn10P1 metal mould") << 2 << 250.0f << 220.0f << -1.0f << 26;
     QTest::newRow("CuSn5Pb5Zn5 sand") << 3 << 180.0f << 80.0f << -1.0f << 10;
@@ -117,8 +117,8 @@ void tst_OperatingData::wheelMaterialConstants() {
     r.sigmaBB = 9;
     DesignRecord expected = r;
     expected.sigmaB = sigmaB;
-    expected.sigmaS = sigmaS < 0 ? 7 : sigmaS;
-    expected.sigmaBB = sigmaBB < 0 ? 9 : sigmaBB;
+    expected.sigmaS = sigmaS < 0 ? 0 : sigmaS;
+    expected.sigmaBB = sigmaBB < 0 ? 0 : sigmaBB;
     expected.vsAllow = static_cast<std::int16_t>(vsAllow);
 
     ChooseWheelMaterial(r, position, 1);
@@ -154,20 +154,24 @@ void tst_OperatingData::wheelMaterialHeadingWritesNothing() {
     COMPARE_RECORD(r, before);
 }
 
-void tst_OperatingData::constantsOfAnEarlierChoiceStay() {
+// The constants follow the material chosen last, never an earlier choice: a
+// design file names only the last one, and must give the same [σF].
+void tst_OperatingData::constantsOfAnEarlierChoiceGo() {
     DesignRecord r;
     ChooseWheelMaterial(r, 1, 0);
     ChooseWheelMaterial(r, 10, 0);
     COMPARE_SINGLE(r.sigmaB, 150.0f);
     COMPARE_SINGLE(r.sigmaBB, 330.0f);
-    COMPARE_SINGLE(r.sigmaS, 140.0f);
+    COMPARE_SINGLE(r.sigmaS, 0.0f);
     QCOMPARE(r.vsAllow, std::int16_t{2});
 
     DesignRecord fresh;
     ChooseWheelMaterial(fresh, 8, 0);
     COMPARE_SINGLE(fresh.sigmaS, 0.0f);
+    ChooseWheelMaterial(r, 1, 0);
     ChooseWheelMaterial(r, 8, 0);
-    COMPARE_SINGLE(r.sigmaS, 140.0f);
+    COMPARE_SINGLE(r.sigmaS, 0.0f);
+    COMPARE_SINGLE(r.sigmaBB, 0.0f);
 }
 
 void tst_OperatingData::wormMaterial_data() {

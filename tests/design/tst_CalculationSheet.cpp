@@ -60,6 +60,7 @@ private slots:
     void sources();
     void retypedValuesAreTheEngineersChoice();
     void verdictsOfTheChecks();
+    void noVerdictForACheckThatDidNotRun();
     void forces();
     void areasInSquareMetres();
     void openDriveHasNoThermalBalance();
@@ -182,6 +183,26 @@ void tst_CalculationSheet::verdictsOfTheChecks() {
                       "蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。",
                       "蜗杆最大挠度y=0.006074mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
                   }));
+}
+
+// The same values with no record of the checks (as the windows once composed
+// the sheet): the checks of the method state nothing, only the sheet's own
+// results (self-locking, stiffness) have their verdicts.
+void tst_CalculationSheet::noVerdictForACheckThatDidNotRun() {
+    DesignResult result = run(QStringLiteral("closed_drive.design"));
+    QCOMPARE(result.verdicts.size(), std::size_t(5));
+    result.verdicts.erase("sigmaH");
+    result.verdicts.erase("bending");
+    const QStringList all = verdicts(ComposeCalculationSheet(result, "2026年12月13日"));
+    QCOMPARE(all, QStringList({
+                      "由于V2 ≤ 3m/s，选取Kv=1.05可用。",
+                      "由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。",
+                      "润滑油的温升Δt=47.9℃小于55～70℃，蜗杆传动工作正常。",
+                      "蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。",
+                      "蜗杆最大挠度y=0.006074467mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
+                  }));
+    result.verdicts.clear();
+    QCOMPARE(verdicts(ComposeCalculationSheet(result, "2026年12月13日")).size(), 2);
 }
 
 // The forces worked by hand in tst_DriveForces, as the sheet writes them.

@@ -2,7 +2,9 @@
 
 #include "session/Text.h"
 
+#include <QEventLoop>
 #include <QPrinter>
+#include <QTimer>
 
 void ScriptedInteraction::expectMessage(MessageStyle style, const QString& text, Answer answer) {
     queue_.push_back({Call::Kind::Message, style, text, answer, {}, 0});
@@ -29,6 +31,11 @@ void ScriptedInteraction::expectOpen(const QString& path) {
 
 Interaction::Answer ScriptedInteraction::message(QWidget*, const Message& message) {
     calls.append({Call::Kind::Message, message, {}});
+    if (modalMilliseconds > 0) {
+        QEventLoop shown;
+        QTimer::singleShot(modalMilliseconds, &shown, &QEventLoop::quit);
+        shown.exec();
+    }
     const QString text = toQt(message.text);
     if (queue_.empty() || queue_.front().kind != Call::Kind::Message) {
         failures << QStringLiteral("unexpected message box: ") + text;
@@ -112,6 +119,7 @@ QStringList ScriptedInteraction::verifyDone() {
 }
 
 void ScriptedInteraction::reset() {
+    modalMilliseconds = 0;
     queue_.clear();
     failures.clear();
     calls.clear();

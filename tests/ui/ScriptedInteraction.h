@@ -47,6 +47,9 @@ public:
 
     QList<Call> calls;
     QStringList failures;
+    // Like a real modal box, a message box runs the event loop while it is
+    // shown (for this many milliseconds) before it is answered; 0: at once.
+    int modalMilliseconds = 0;
 
 private:
     struct Expectation {

@@ -354,10 +354,15 @@ private slots:
         QCOMPARE(step(3)->listText(), goldenListUpTo(2));
         QCOMPARE(step(4)->listText(), stepFourList);
         QVERIFY(!step(3)->nextButton()->isEnabled());
-        // Step 3 keeps its entries and the minimum from its last ZE change.
+        // Step 3 keeps its entries; the minimum worked with K 1.15 is withdrawn
+        // with the [σH] check, and entering ZE works both again with K 1.05.
         QCOMPARE(control(3, "TextσH")->text(), QStringLiteral("140"));
         QCOMPARE(control(3, "Textm")->text(), QStringLiteral("8"));
-        QCOMPARE(control(3, "Textm3q1")->text(), QStringLiteral("5364.17"));
+        QVERIFY(control(3, "Textm3q1")->text().isEmpty());
+        QVERIFY(!step(3)->showButton()->isEnabled());
+        QTest::mouseClick(control(3, "TextZE"), Qt::LeftButton);
+        QTRY_COMPARE(control(3, "Textm3q1")->text(), QStringLiteral("4897.72"));
+        QVERIFY(step(3)->showButton()->isEnabled());
         click(step(3)->showButton());
         QCOMPARE(step(3)->listText(), goldenListUpTo(3));
         click(step(3)->nextButton());

@@ -7,6 +7,7 @@
 
 #include "WindowProbe.h"
 #include "design/Design.h"
+#include "design/DesignRun.h"
 #include "dialogs/CandidateDialog.h"
 #include "record/RecordFields.h"
 #include "shell/Shell.h"
@@ -55,7 +56,7 @@ quint32 fromEnvironment(const char* name, quint32 byDefault) {
 }
 
 // A seed whose walk reaches step 5 and saves and prints the list there.
-const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 4);
+const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 7);
 const int kActions =
     static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
 // After this many actions in one run "结束" is always among the buttons.
@@ -371,6 +372,23 @@ private:
         return done;
     }
 
+    QString pressAForwardButton(QWidget* window) {
+        static const QStringList forward{
+            QStringLiteral("cmdT2"),   QStringLiteral("cmdK"),   QStringLiteral("cmdCan"),
+            QStringLiteral("cmdNext"), QStringLiteral("cmdJKv"), QStringLiteral("cmdJCai"),
+            QStringLiteral("cmdη"),    QStringLiteral("cmdσFX"), QStringLiteral("cmdΔt")};
+        QList<QPushButton*> buttons = usable<QPushButton>(window);
+        buttons.removeIf(
+            [](const QPushButton* each) { return !forward.contains(each->objectName()); });
+        QPushButton* button = pick(buttons);
+        if (!button) {
+            return {};
+        }
+        const QString done = QStringLiteral("click %1").arg(where(button));
+        press(button);
+        return done;
+    }
+
     QString somethingElse(QWidget* window) {
         if (QScrollBar* bar = pick(usable<QScrollBar>(window))) {
             if (random.bounded(2)) {
@@ -403,6 +421,14 @@ private:
             return {};
         }
         QWidget* window = shown.at(random.bounded(static_cast<int>(shown.size())));
+        // A change withdraws every result computed from it: the walk presses
+        // the buttons that compute and carry them on now and then on purpose,
+        // or it would seldom get past step 2.
+        if (random.bounded(3) == 0) {
+            if (QString done = pressAForwardButton(window); !done.isEmpty()) {
+                return done;
+            }
+        }
         for (int attempt = 0; attempt < 4; ++attempt) {
             const quint32 kind = random.bounded(100);
             QString done = kind < 50   ? typeSomething(window)
@@ -445,6 +471,16 @@ private:
         return done;
     }
 
+    // The parameter list of the step window shown.
+    QString shownList() const {
+        for (int k = 1; k <= 5; ++k) {
+            if (shell->window(k) && shell->window(k)->isVisible()) {
+                return shell->window(k)->listText();
+            }
+        }
+        return {};
+    }
+
     // Empty when everything holds after the action.
     QString brokenInvariant() const {
         if (!savedSheet.isEmpty()) {
@@ -468,9 +504,19 @@ private:
         if (!savedDesign.isEmpty()) {
             QFile file(savedDesign);
             const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            if (bytes != QByteArray::fromStdString(shell->designs().fileText()) ||
-                !Design::parse(bytes.toStdString(), "walk.design", nullptr)) {
+            const auto design = Design::parse(bytes.toStdString(), "walk.design", nullptr);
+            if (bytes != QByteArray::fromStdString(shell->designs().fileText()) || !design) {
                 return QStringLiteral("the saved design differs from the windows");
+            }
+            // The batch run of the saved design gives the list the window shows:
+            // the run goes as far as the design's values take it, the window's
+            // list as far as the engineer has shown the parameters.
+            const QString batch = QString::fromStdString(runDesign(*design).list);
+            const QString shown = shownList();
+            if (!batch.startsWith(shown)) {
+                return QStringLiteral("the list of the window is not the batch run's:\n"
+                                      "window:\n%1\nbatch:\n%2\ndesign:\n%3")
+                    .arg(shown, batch, QString::fromUtf8(bytes));
             }
         }
         if (!savedFile.isEmpty()) {

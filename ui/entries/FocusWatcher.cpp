@@ -54,10 +54,37 @@ void FocusWatcher::refocus(QLineEdit* entry) {
     }
 }
 
+void FocusWatcher::enterThen(QWidget* control, std::function<void()> then) {
+    if (busy_) {
+        // The checks of an earlier focus change are still under way: try again
+        // once they are over (a refusal keeps the watcher busy until reported).
+        const QPointer<QWidget> target = control;
+        QTimer::singleShot(0, this, [this, target, then = std::move(then)]() mutable {
+            if (target) {
+                enterThen(target, std::move(then));
+            }
+        });
+        return;
+    }
+    pendingTarget_ = control;
+    pendingThen_ = std::move(then);
+    control->setFocus(Qt::OtherFocusReason);
+    // No rule of this watcher took the focus change: nothing to wait for.
+    if (pendingThen_) {
+        const std::function<void()> action = std::move(pendingThen_);
+        pendingThen_ = nullptr;
+        pendingTarget_ = nullptr;
+        if (control->window()->focusWidget() == control && control->isEnabled()) {
+            action();
+        }
+    }
+}
+
 void FocusWatcher::focusChanged(QWidget* old, QWidget* now) {
     if (busy_ || !now || now->window() != window_ || old == now) {
         return;
     }
+
     const Watch* left = nullptr;
     const Watch* entered = nullptr;
     for (const Watch& watch : watches_) {
@@ -74,6 +101,13 @@ void FocusWatcher::focusChanged(QWidget* old, QWidget* now) {
     if (!left && !entered) {
         return;
     }
+    // The action waiting for this focus change goes with it, whatever the checks say.
+    std::function<void()> then;
+    if (pendingThen_ && pendingTarget_ == now) {
+        then = std::move(pendingThen_);
+        pendingThen_ = nullptr;
+        pendingTarget_ = nullptr;
+    }
     busy_ = true;
     // The control left is judged first, and at once: a mouse press that moved
     // the focus has not reached its control yet.
@@ -85,9 +119,13 @@ void FocusWatcher::focusChanged(QWidget* old, QWidget* now) {
     }
     const std::function<void()> action = entered ? entered->entered : nullptr;
     const QPointer<QWidget> target = now;
-    QTimer::singleShot(0, this, [this, action, target] {
+    QTimer::singleShot(0, this, [this, action, then, target] {
         if (action && target && target->window()->focusWidget() == target) {
             action();
+        }
+        // Only where the entering rule let the focus stay in the open control.
+        if (then && target && target->window()->focusWidget() == target && target->isEnabled()) {
+            then();
         }
         releaseSoon();
     });

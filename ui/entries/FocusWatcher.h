@@ -45,6 +45,12 @@ public:
     // the checks of this watcher.
     void refocus(QLineEdit* entry);
 
+    // Moves the focus into `control` as a click on it would: the check of the
+    // control left runs, then the rule for entering `control`; `then` runs
+    // after both, and only if neither refused and the focus is still in the
+    // open `control`. While a refusal is being reported nothing happens.
+    void enterThen(QWidget* control, std::function<void()> then);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,6 +63,9 @@ private:
     QWidget* window_;
     Interaction& interaction_;
     bool busy_ = false;
+    // What enterThen runs once the focus change it caused is judged.
+    QPointer<QWidget> pendingTarget_;
+    std::function<void()> pendingThen_;
     struct Watch {
         QPointer<QWidget> control;
         std::function<std::optional<Message>()> check; // when left

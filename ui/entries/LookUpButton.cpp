@@ -1,5 +1,6 @@
 #include "entries/LookUpButton.h"
 
+#include "entries/FocusWatcher.h"
 #include "session/Interaction.h"
 #include "session/LookedUpEntries.h"
 #include "session/Text.h"
@@ -11,9 +12,9 @@
 
 LookUpButton::LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& interaction,
                            LookedUpEntries& lookedUp, std::string key,
-                           std::function<LookUp()> lookUp)
+                           std::function<LookUp()> lookUp, FocusWatcher* focus)
     : QObject(button), button_(button), entry_(entry), interaction_(interaction),
-      lookedUp_(lookedUp), key_(std::move(key)), lookUp_(std::move(lookUp)) {
+      lookedUp_(lookedUp), key_(std::move(key)), lookUp_(std::move(lookUp)), focus_(focus) {
     button_->setEnabled(entry->isEnabled());
     QWidget::setTabOrder(entry, button_);
     entry->installEventFilter(this);
@@ -34,6 +35,9 @@ void LookUpButton::press() {
     const LookUp found = lookUp_();
     if (found.refusal) {
         interaction_.message(button_->window(), *found.refusal);
+        // The message asks the engineer to choose the value: into the entry.
+        button_->window()->activateWindow();
+        enter([this] { entry_->selectAll(); });
         return;
     }
     const QString text = toQt(found.text);
@@ -41,10 +45,24 @@ void LookUpButton::press() {
         type(text);
         return;
     }
-    // Entering the entry may run a check of the window first; the typing
-    // follows once the events of the focus change are handled.
+    enter([this, text] { type(text); });
+}
+
+// Into the entry as a click would take the focus there; `then` once it is in.
+void LookUpButton::enter(std::function<void()> then) {
+    if (!entry_ || !entry_->isEnabled()) {
+        return;
+    }
+    if (focus_) {
+        focus_->enterThen(entry_, std::move(then));
+        return;
+    }
     entry_->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, this, [this, text] { type(text); });
+    QTimer::singleShot(0, this, [this, then = std::move(then)] {
+        if (entry_ && entry_->window()->focusWidget() == entry_) {
+            then();
+        }
+    });
 }
 
 void LookUpButton::type(const QString& text) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class FocusWatcher;
 class Interaction;
 class LookedUpEntries;
 class QLineEdit;
@@ -24,7 +25,8 @@ class QPushButton;
 class LookUpButton : public QObject {
 public:
     LookUpButton(QPushButton* button, QLineEdit* entry, Interaction& interaction,
-                 LookedUpEntries& lookedUp, std::string key, std::function<LookUp()> lookUp);
+                 LookedUpEntries& lookedUp, std::string key, std::function<LookUp()> lookUp,
+                 FocusWatcher* focus = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +34,7 @@ protected:
 private:
     void press();
     void type(const QString& text);
+    void enter(std::function<void()> then);
 
     QPushButton* button_;
     QPointer<QLineEdit> entry_;
@@ -39,4 +42,5 @@ private:
     LookedUpEntries& lookedUp_;
     std::string key_;
     std::function<LookUp()> lookUp_;
+    QPointer<FocusWatcher> focus_;
 };

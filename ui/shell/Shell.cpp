@@ -73,6 +73,7 @@ void Shell::startAfresh() {
     frictionDialog_ = nullptr;
     formFactorDialog_ = nullptr;
     record_ = DesignRecord{};
+    session_.checks = PassedChecks{};
     FormWoGanMain* first = ensureWindow(step1_);
     if (placed) {
         first->move(place);

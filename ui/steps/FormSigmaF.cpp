@@ -2,6 +2,7 @@
 
 #include "calc/BendingCheck.h"
 #include "calc/ThermalBalance.h"
+#include "design/CheckVerdicts.h"
 #include "design/DesignResult.h"
 #include "entries/LookUpButton.h"
 #include "entries/NumericEntry.h"
@@ -105,10 +106,47 @@ void FormSigmaF::showGeometry(const GeometryTexts& texts) {
     setCaption(ui_->Label5, texts.da2);
     setCaption(ui_->Label7, texts.Zv);
     setCaption(ui_->Label8, texts.Ygamma);
+    withdrawTemperatureRise();
+    ui_->Frame3->setEnabled(false);
+    setCaption(ui_->Label12, {});
+    toothFormFactorChanged();
+}
+
+// The verdict on [σF] no longer holds for the entries: the box shows none,
+// and what carries it on closes as before the check first passed.
+void FormSigmaF::withdrawBendingCheck() {
+    session().checks.withdraw("bending");
+    ui_->TextσFX->clear();
+    setResultState(ui_->TextσFX, ResultState::None);
+    ui_->Frame3->setEnabled(false);
+    ui_->cmdCan->setEnabled(false);
+    withdrawList();
+}
+
+void FormSigmaF::withdrawTemperatureRise() {
+    session().checks.withdraw("temperature");
+    temperatureAnswer_.reset();
+    ui_->TextΔt->clear();
+    setResultState(ui_->TextΔt, ResultState::None);
+    ui_->cmdCan->setEnabled(false);
+    withdrawList();
+}
+
+// The step 5 lines no longer follow from the entries: the list is again the
+// one handed on from step 4, and the outputs of the list close until
+// "显示参数" is pressed again.
+void FormSigmaF::withdrawList() {
+    for (QPushButton* output : {ui_->cmdSave, ui_->cmdPrint, ui_->cmdSheet, ui_->cmdDrawing}) {
+        output->setEnabled(false);
+    }
+    const QString handedOn = session().navigator.listOf(4);
+    if (listText() != handedOn) {
+        setListText(handedOn);
+    }
 }
 
 void FormSigmaF::toothFormFactorChanged() {
-    setResultState(ui_->TextσFX, ResultState::None);
+    withdrawBendingCheck();
     const ToothFormFactor factor = SetToothFormFactor(record(), toUtf8(ui_->TextYF->text()));
     if (factor.usable && factor.stress.refusal) {
         ask(*factor.stress.refusal);
@@ -133,10 +171,13 @@ void FormSigmaF::checkBendingStrength() {
         session().navigator.goBack(WayBack::BendingFailed);
         return;
     }
+    session().checks.pass("bending", verdict.message.text);
     setResultState(ui_->TextσFX, ResultState::Current);
     ui_->TextσFX->setText(toQt(verdict.allowableText));
     if (choices.workingCondition == 1) {
         openThermalBalance();
+        // A rise accepted for this h and geometry still stands.
+        ui_->cmdCan->setEnabled(session().checks.passed("temperature"));
     } else {
         ui_->Frame3->setEnabled(false);
         ui_->cmdCan->setEnabled(true);
@@ -150,8 +191,7 @@ void FormSigmaF::openThermalBalance() {
 }
 
 void FormSigmaF::heatTransferChanged() {
-    temperatureAnswer_.reset();
-    setResultState(ui_->TextΔt, ResultState::None);
+    withdrawTemperatureRise();
     if (SetHeatTransferCoefficient(record(), toUtf8(ui_->Texth->text()))) {
         ui_->cmdΔt->setEnabled(true);
     } else {
@@ -185,12 +225,14 @@ void FormSigmaF::checkTemperatureRise() {
 }
 
 void FormSigmaF::acceptTemperatureRise(const QString& text) {
+    session().checks.pass("temperature", TemperatureRiseVerdict(record()));
     setResultState(ui_->TextΔt, ResultState::Current);
     ui_->TextΔt->setText(text);
     ui_->cmdCan->setEnabled(true);
 }
 
 void FormSigmaF::refuseTemperatureRise() {
+    session().checks.withdraw("temperature");
     ui_->cmdΔt->setEnabled(false);
     ui_->TextΔt->clear();
     setResultState(ui_->TextΔt, ResultState::None);
@@ -222,6 +264,7 @@ DesignResult FormSigmaF::shownDesign() {
     design.list = toUtf8(listText());
     design.choices = stepOneChoiceTexts(design.list);
     design.lookedUp = session().lookedUp.entries();
+    design.verdicts = session().checks.verdicts();
     return design;
 }
 

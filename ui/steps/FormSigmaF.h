@@ -23,7 +23,9 @@ public:
     explicit FormSigmaF(Session& session, QWidget* parent = nullptr);
     ~FormSigmaF() override;
 
-    // The seven geometry labels filled when step 4 is left.
+    // The seven geometry labels filled when step 4 is left. The results of
+    // this window worked from the former geometry go: σF follows the YF typed,
+    // the bending check and the thermal balance are to be done again.
     void showGeometry(const GeometryTexts& texts);
 
     // The answer to the question on a temperature rise within the limits,
@@ -43,6 +45,9 @@ private:
     void saveSheet();           // cmdSheet
     void saveDrawings();        // cmdDrawing
     DesignResult shownDesign(); // the design as this window shows it
+    void withdrawBendingCheck();
+    void withdrawTemperatureRise();
+    void withdrawList();
 
     std::unique_ptr<Ui::FormSigmaF> ui_;
     ParameterListOutput output_;

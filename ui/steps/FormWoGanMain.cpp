@@ -26,16 +26,29 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
     for (QLineEdit* entry : {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear, ui_->Texth}) {
         installNumericKeyFilter(entry);
     }
-    connect(ui_->TextP1, &QLineEdit::textChanged, this,
-            [this] { readField(ui_->TextP1, record().P1); });
-    connect(ui_->Texti, &QLineEdit::textChanged, this,
-            [this] { readField(ui_->Texti, record().ratio); });
-    connect(ui_->Textn1, &QLineEdit::textChanged, this,
-            [this] { readField(ui_->Textn1, record().n1); });
-    connect(ui_->TextYear, &QLineEdit::textChanged, this,
-            [this] { readField(ui_->TextYear, record().lifeYears); });
-    connect(ui_->Texth, &QLineEdit::textChanged, this,
-            [this](const QString& text) { record().hoursPerDay = entrySingle(toUtf8(text)); });
+    // Every change withdraws what "显示参数" computed from the entry: the list,
+    // and for n1 and i the wheel speed.
+    connect(ui_->TextP1, &QLineEdit::textChanged, this, [this] {
+        withdrawResults(false);
+        readField(ui_->TextP1, record().P1);
+    });
+    connect(ui_->Texti, &QLineEdit::textChanged, this, [this] {
+        withdrawResults(true);
+        readField(ui_->Texti, record().ratio);
+    });
+    connect(ui_->Textn1, &QLineEdit::textChanged, this, [this] {
+        withdrawResults(true);
+        readField(ui_->Textn1, record().n1);
+    });
+    connect(ui_->TextYear, &QLineEdit::textChanged, this, [this] {
+        withdrawResults(false);
+        readField(ui_->TextYear, record().lifeYears);
+    });
+    connect(ui_->Texth, &QLineEdit::textChanged, this, [this](const QString& text) {
+        withdrawResults(false);
+        record().hoursPerDay = entrySingle(toUtf8(text));
+    });
+    connect(ui_->Combo3, &QComboBox::activated, this, [this] { withdrawResults(false); });
 
     watcher_ = new FocusWatcher(this, session.interaction);
     watcher_->whenLeft(ui_->Texth, [this] { return CheckDailyHours(record().hoursPerDay); });
@@ -99,7 +112,21 @@ void FormWoGanMain::readField(QLineEdit* entry, float& field) {
     }
 }
 
+// The results of "显示参数" no longer follow from the entries: "下一步" closes
+// and the boxes show nothing, as before the button was first pressed.
+void FormWoGanMain::withdrawResults(bool wheelSpeed) {
+    ui_->cmdNext->setEnabled(false);
+    if (wheelSpeed) {
+        ui_->Textn2->clear();
+        setResultState(ui_->Textn2, ResultState::None);
+    }
+    if (!listText().isEmpty()) {
+        setListText(QString());
+    }
+}
+
 void FormWoGanMain::applyReadiness(StepReadiness readiness) {
+    withdrawResults(false);
     if (readiness == StepReadiness::Ready) {
         ui_->cmdCan->setEnabled(true);
     } else {
@@ -119,6 +146,7 @@ void FormWoGanMain::wormMaterialChosen() {
 }
 
 void FormWoGanMain::loadCharacterChosen() {
+    withdrawResults(false);
     if (const auto refusal = CheckLoadCharacter(ui_->Combo4->currentIndex())) {
         ask(*refusal);
         // Setting the list by code counts as a choice too.
@@ -141,6 +169,23 @@ bool FormWoGanMain::operatingDataGiven() {
 
 void FormWoGanMain::showParameters() {
     if (!operatingDataGiven()) {
+        return;
+    }
+    // The list is computed from accepted texts only, as the design's run does:
+    // a refused text still in its entry is refused again.
+    for (QLineEdit* entry : {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear}) {
+        float value = 0;
+        if (const auto refusal = ReadFieldValue(toUtf8(entry->text()), value)) {
+            ask(*refusal);
+            activateWindow();
+            watcher_->refocus(entry);
+            return;
+        }
+    }
+    if (const auto refusal = CheckDailyHours(record().hoursPerDay)) {
+        ask(*refusal);
+        activateWindow();
+        watcher_->refocus(ui_->Texth);
         return;
     }
     const WheelSpeed speed = ComputeWheelSpeed(record());

@@ -34,6 +34,7 @@ private:
     // Refuses a missing operating datum, the focus then in its entry.
     bool operatingDataGiven();
     void showParameters();
+    void withdrawResults(bool wheelSpeed);
 
     std::unique_ptr<Ui::FormWoGanMain> ui_;
     FocusWatcher* watcher_;

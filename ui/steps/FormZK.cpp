@@ -13,6 +13,7 @@
 #include "ui_FormZK.h"
 
 #include <QEvent>
+#include <QShowEvent>
 
 FormZK::FormZK(Session& session, QWidget* parent)
     : StepWindow(session, 2, parent), ui_(std::make_unique<Ui::FormZK>()) {
@@ -36,8 +37,10 @@ FormZK::FormZK(Session& session, QWidget* parent)
             [this] { efficiencyChanged(ui_->Textη2d, record().eta2d); });
     connect(ui_->Textη3d, &QLineEdit::textChanged, this,
             [this] { efficiencyChanged(ui_->Textη3d, record().eta3d); });
-    connect(ui_->TextKA, &QLineEdit::textChanged, this,
-            [this](const QString& text) { record().KA = entrySingle(toUtf8(text)); });
+    connect(ui_->TextKA, &QLineEdit::textChanged, this, [this](const QString& text) {
+        dropLoadFactor();
+        record().KA = entrySingle(toUtf8(text));
+    });
     connect(ui_->TextKv, &QLineEdit::textChanged, this, &FormZK::dynamicFactorChanged);
     connect(ui_->TextKβ, &QLineEdit::textChanged, this, &FormZK::distributionFactorChanged);
 
@@ -90,15 +93,31 @@ bool FormZK::eventFilter(QObject* watched, QEvent* event) {
     return StepWindow::eventFilter(watched, event);
 }
 
+void FormZK::showEvent(QShowEvent* event) {
+    StepWindow::showEvent(event);
+    const DesignRecord& r = record();
+    if (!ui_->Textz1->text().isEmpty() && r.ratio != ratioOfZ2_) {
+        wormThreadsChanged(); // z2 = z1 × i anew; T2 goes with it
+    } else if (torqueCurrent_ && torqueInputs_ != std::array<float, 3>{r.P1, r.n1, r.ratio}) {
+        withdrawTorque();
+    }
+}
+
 void FormZK::wormThreadsChanged() {
+    withdrawTorque();
     const WormThreads threads = SetWormThreads(record(), toUtf8(ui_->Textz1->text()));
     switch (threads.outcome) {
     case WormThreadsOutcome::Set:
+        ratioOfZ2_ = record().ratio;
         ui_->Textz2->setText(toQt(threads.z2Text));
         setResultState(ui_->Textz2, ResultState::Current);
         ui_->cmdT2->setEnabled(true);
         break;
     case WormThreadsOutcome::Cleared:
+        // No z1, no z2 computed from it: as before the first z1 was typed.
+        record().z2 = 0;
+        record().coefZ1 = 0;
+        ui_->Textz2->clear();
         setResultState(ui_->Textz2, ResultState::None);
         ui_->cmdT2->setEnabled(false);
         setResultState(ui_->TextT2, ResultState::None);
@@ -113,6 +132,7 @@ void FormZK::wormThreadsChanged() {
 }
 
 void FormZK::efficiencyChanged(QLineEdit* entry, float& field) {
+    withdrawTorque();
     const EntryCheck check = CheckEfficiencyEstimate(toUtf8(entry->text()), field);
     if (check.accepted()) {
         ui_->cmdT2->setEnabled(true);
@@ -123,10 +143,48 @@ void FormZK::efficiencyChanged(QLineEdit* entry, float& field) {
     ui_->cmdT2->setEnabled(false);
 }
 
+// An entry whose rejected text is still there: the message again, the focus
+// into it with its text selected, and nothing computed with it.
+bool FormZK::refusesRejected(std::initializer_list<QLineEdit*> entries) {
+    for (QLineEdit* entry : entries) {
+        if (rejects(entry)) {
+            ask(invalidParameter());
+            activateWindow();
+            watcher_->refocus(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormZK::rejects(QLineEdit* entry) {
+    const std::string text = toUtf8(entry->text());
+    float value = 0;
+    if (entry == ui_->Textz1) {
+        DesignRecord probe = record();
+        return SetWormThreads(probe, text).outcome == WormThreadsOutcome::Rejected;
+    }
+    if (entry == ui_->TextKA) {
+        return !CheckApplicationFactor(entrySingle(text)).accepted();
+    }
+    if (entry == ui_->TextKv) {
+        return !text.empty() && !CheckDynamicFactor(text, entrySingle(text)).accepted();
+    }
+    if (entry == ui_->TextKβ) {
+        return !CheckDistributionFactor(text, entrySingle(text)).accepted();
+    }
+    return !CheckEfficiencyEstimate(text, value).accepted();
+}
+
 void FormZK::computeTorque() {
+    // T2 is computed from accepted values only, as the design's run does.
+    if (refusesRejected({ui_->Textz1, ui_->Textη1d, ui_->Textη2d, ui_->Textη3d})) {
+        return;
+    }
     record().eta1d = entrySingle(toUtf8(ui_->Textη1d->text()));
     record().eta2d = entrySingle(toUtf8(ui_->Textη2d->text()));
     record().eta3d = entrySingle(toUtf8(ui_->Textη3d->text()));
+    withdrawTorque();
     const WheelTorque torque = ComputeWheelTorque(record());
     if (torque.refusal) {
         ask(*torque.refusal);
@@ -134,17 +192,48 @@ void FormZK::computeTorque() {
     }
     ui_->TextT2->setText(toQt(torque.text));
     setResultState(ui_->TextT2, ResultState::Current);
+    torqueCurrent_ = true;
+    torqueInputs_ = {record().P1, record().n1, record().ratio};
+    enableShowButton();
     const auto loadCharacter = toUtf8(session().navigator.stepOneChoices().loadCharacter);
     if (const auto advice = LoadDistributionAdvice(loadCharacter)) {
         ui_->Label8->setText(toQt(*advice));
     }
 }
 
-// K has to be computed again before the parameters can be shown.
+// K has to be computed again before the parameters can be shown: the box
+// shows no K of former factors.
 void FormZK::dropLoadFactor() {
+    loadFactorCurrent_ = false;
     ui_->cmdCan->setEnabled(false);
-    ui_->cmdNext->setEnabled(false);
+    ui_->TextK->clear();
     setResultState(ui_->TextK, ResultState::None);
+    withdrawList();
+}
+
+// T2 no longer follows from z1 and the estimates: the box shows none, and the
+// list, which carries it, waits for "工作转矩T2" again.
+void FormZK::withdrawTorque() {
+    torqueCurrent_ = false;
+    ui_->TextT2->clear();
+    setResultState(ui_->TextT2, ResultState::None);
+    ui_->cmdCan->setEnabled(false);
+    withdrawList();
+}
+
+// The step 2 lines no longer follow from the entries: the list is again the
+// one handed on from step 1 and "下一步" closes until "显示参数" is pressed.
+void FormZK::withdrawList() {
+    ui_->cmdNext->setEnabled(false);
+    const QString handedOn = session().navigator.listOf(1);
+    if (listText() != handedOn) {
+        setListText(handedOn);
+    }
+}
+
+// "显示参数" lists T2 and K: it opens once both are current.
+void FormZK::enableShowButton() {
+    ui_->cmdCan->setEnabled(torqueCurrent_ && loadFactorCurrent_);
 }
 
 std::optional<Message> FormZK::applicationFactorLeft() {
@@ -156,6 +245,7 @@ std::optional<Message> FormZK::applicationFactorLeft() {
 }
 
 void FormZK::dynamicFactorChanged() {
+    dropLoadFactor();
     const std::string text = toUtf8(ui_->TextKv->text());
     record().Kv = entrySingle(text);
     const EntryCheck check = CheckDynamicFactor(text, record().Kv);
@@ -168,6 +258,7 @@ void FormZK::dynamicFactorChanged() {
 }
 
 void FormZK::distributionFactorChanged() {
+    dropLoadFactor();
     const std::string text = toUtf8(ui_->TextKβ->text());
     record().Kbeta = entrySingle(text);
     const EntryCheck check = CheckDistributionFactor(text, record().Kbeta);
@@ -182,10 +273,17 @@ void FormZK::distributionFactorChanged() {
 }
 
 void FormZK::computeLoadFactor() {
+    // K is computed from accepted factors only, as the design's run does.
+    if (refusesRejected({ui_->TextKA, ui_->TextKv, ui_->TextKβ})) {
+        dropLoadFactor();
+        return;
+    }
+    dropLoadFactor();
     if (const auto K = ComputeLoadFactor(record())) {
         ui_->TextK->setText(toQt(*K));
         setResultState(ui_->TextK, ResultState::Current);
-        ui_->cmdCan->setEnabled(true);
+        loadFactorCurrent_ = true;
+        enableShowButton();
         return;
     }
     ui_->cmdK->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "record/Message.h"
 #include "steps/StepWindow.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown again after step 1 changed: z2 and T2 follow its values.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void wormThreadsChanged();
@@ -33,8 +36,17 @@ private:
     void distributionFactorChanged();
     void computeLoadFactor();
     void dropLoadFactor();
+    void withdrawTorque();
+    void withdrawList();
+    void enableShowButton();
+    bool refusesRejected(std::initializer_list<QLineEdit*> entries);
+    bool rejects(QLineEdit* entry);
     void showParameters();
 
     std::unique_ptr<Ui::FormZK> ui_;
     FocusWatcher* watcher_;
+    bool torqueCurrent_ = false;          // T2 shown follows from z1 and the estimates
+    bool loadFactorCurrent_ = false;      // K shown follows from KA, Kv and Kβ
+    float ratioOfZ2_ = 0;                 // the i that z2 was computed with
+    std::array<float, 3> torqueInputs_{}; // the P1, n1 and i that T2 was computed with
 };

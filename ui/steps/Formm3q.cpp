@@ -3,6 +3,7 @@
 #include "calc/ContactSizing.h"
 #include "calc/MaterialTables.h"
 #include "design/CandidateTable.h"
+#include "design/CheckVerdicts.h"
 #include "dialogs/CandidateDialog.h"
 #include "entries/FocusWatcher.h"
 #include "entries/LookUpButton.h"
@@ -17,6 +18,7 @@
 
 #include <QHideEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
@@ -54,14 +56,18 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     focus_ = new FocusWatcher(this, session.interaction);
     new LookUpButton(
         ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, session.lookedUp, "sigmaH",
-        [this] { return LookUpAllowableContactStress(record(), wheelMaterialIndex()); });
-    new LookUpButton(ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction, session.lookedUp, "ZE",
-                     [this] { return LookUpElasticCoefficient(wheelMaterialIndex()); });
+        [this] { return LookUpAllowableContactStress(record(), wheelMaterialIndex()); }, focus_);
+    new LookUpButton(
+        ui_->cmdChaBiaoZE, ui_->TextZE, session.interaction, session.lookedUp, "ZE",
+        [this] { return LookUpElasticCoefficient(wheelMaterialIndex()); }, focus_);
     connect(ui_->TextσH, &QLineEdit::textChanged, this, &Formm3q::sigmaHChanged);
     focus_->whenEntered(ui_->TextZE, [this] { checkSigmaH(); });
     connect(ui_->TextZE, &QLineEdit::textChanged, this, &Formm3q::zeChanged);
     connect(ui_->Textm3q1, &QLineEdit::textChanged, this, &Formm3q::openWormEntries);
-    connect(ui_->Textm, &QLineEdit::textChanged, this, [this] { showButton()->setEnabled(true); });
+    for (QLineEdit* entry : {ui_->Textm3q, ui_->Textq, ui_->Textd1}) {
+        connect(entry, &QLineEdit::textChanged, this, &Formm3q::withdrawList);
+    }
+    connect(ui_->Textm, &QLineEdit::textChanged, this, &Formm3q::mChanged);
     connect(ui_->VSpic, &QScrollBar::valueChanged, this, &Formm3q::scrollPicture);
     connect(ui_->cmdCandidates, &QPushButton::clicked, this, &Formm3q::openCandidates);
     connect(showButton(), &QPushButton::clicked, this, &Formm3q::showParameters);
@@ -85,15 +91,27 @@ int Formm3q::wheelMaterialIndex() {
     return session().navigator.stepOneChoices().wheelMaterialIndex;
 }
 
+// Every result of this window is computed from [σH]: the required m³q, the
+// list and the candidate table go with its old value.
 void Formm3q::sigmaHChanged() {
     setEntryOpen(ui_->TextZE, true);
     nextButton()->setEnabled(false);
+    session().checks.withdraw("sigmaH");
+    withdrawMinimum();
 }
 
 void Formm3q::checkSigmaH() {
     const EntryCheck check =
         CheckAllowableContactStress(record(), toUtf8(ui_->TextσH->text()), wheelMaterialIndex());
     if (check.accepted()) {
+        const bool checkedBefore = session().checks.passed("sigmaH");
+        session().checks.pass("sigmaH",
+                              AllowableContactStressVerdict(record(), wheelMaterialIndex()));
+        workedWith_ = earlierValues();
+        // A minimum withdrawn with the old [σH] is computed again from the ZE typed.
+        if (!checkedBefore && !minimumCurrent_ && !ui_->TextZE->text().isEmpty()) {
+            zeChanged();
+        }
         return;
     }
     ask(*check.rejection);
@@ -104,13 +122,33 @@ void Formm3q::checkSigmaH() {
 }
 
 void Formm3q::zeChanged() {
+    // An emptied ZE gives no minimum (a minimum of 0 would pass any worm row).
+    if (ui_->TextZE->text().isEmpty()) {
+        withdrawMinimum();
+        return;
+    }
+    // The minimum is computed with a checked [σH] only. The check runs when ZE
+    // is entered; a focus that came into ZE from another window (a dialog,
+    // the candidate table) did not run it: it runs now.
+    if (!session().checks.passed("sigmaH")) {
+        // Accepted, the check computes the minimum of a ZE typed itself.
+        checkSigmaH();
+        if (!session().checks.passed("sigmaH") || !ui_->TextZE->text().isEmpty()) {
+            return;
+        }
+    }
     const RequiredM3q required = ComputeRequiredM3q(record(), toUtf8(ui_->TextZE->text()));
     if (required.refusal) {
-        // Nothing was computed: the minimum shown stays the last one computed.
+        // Nothing was computed: the minimum of the former ZE goes.
+        withdrawMinimum();
         ask(*required.refusal);
     } else {
+        withdrawList();
         ui_->Textm3q1->setText(toQt(required.text));
         setResultState(ui_->Textm3q1, ResultState::Current);
+        minimumCurrent_ = true;
+        workedWith_ = earlierValues();
+        showButton()->setEnabled(mTyped_);
         // An open candidate table follows the new minimum.
         if (candidates_ && candidates_->isVisible()) {
             showCandidates();
@@ -119,7 +157,39 @@ void Formm3q::zeChanged() {
     nextButton()->setEnabled(false);
 }
 
+// The required m³q no longer follows from the entries: the box shows nothing,
+// and what carries it on closes as before it was first computed.
+void Formm3q::withdrawMinimum() {
+    minimumCurrent_ = false;
+    ui_->Textm3q1->clear();
+    setResultState(ui_->Textm3q1, ResultState::None);
+    showButton()->setEnabled(false);
+    withdrawList();
+    if (candidates_) {
+        candidates_->close();
+    }
+}
+
+// The step 3 lines no longer follow from the entries: the list is again the
+// one handed on from step 2 and "下一步" closes until "显示参数" is pressed.
+void Formm3q::withdrawList() {
+    nextButton()->setEnabled(false);
+    const QString handedOn = session().navigator.listOf(2);
+    if (listText() != handedOn) {
+        setListText(handedOn);
+    }
+}
+
+void Formm3q::mChanged() {
+    mTyped_ = true;
+    withdrawList();
+    showButton()->setEnabled(minimumCurrent_);
+}
+
 void Formm3q::openWormEntries() {
+    if (ui_->Textm3q1->text().isEmpty()) {
+        return;
+    }
     for (QLineEdit* entry : {ui_->Textm3q, ui_->Textq, ui_->Textd1, ui_->Textm}) {
         setEntryOpen(entry, true);
     }
@@ -182,6 +252,25 @@ void Formm3q::takeCandidate(const QString& m3q, const QString& q, const QString&
     ui_->Textm->setText(m);
     activateWindow();
     ui_->Textm->setFocus();
+}
+
+std::array<float, 7> Formm3q::earlierValues() {
+    const DesignRecord& r = record();
+    return {r.sigmaHLow,
+            r.sigmaHHigh,
+            r.K,
+            r.T2,
+            static_cast<float>(r.z2),
+            r.coefZ1,
+            static_cast<float>(wheelMaterialIndex())};
+}
+
+void Formm3q::showEvent(QShowEvent* event) {
+    StepWindow::showEvent(event);
+    if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
+        session().checks.withdraw("sigmaH");
+        withdrawMinimum();
+    }
 }
 
 void Formm3q::hideEvent(QHideEvent* event) {

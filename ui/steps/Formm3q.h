@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 #include <memory>
 #include <optional>
 
@@ -32,12 +34,18 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Shown again after steps 1 and 2 changed: the [σH] check and the
+    // required m³q worked with their former values go.
+    void showEvent(QShowEvent* event) override;
 
 private:
     int wheelMaterialIndex();
     void sigmaHChanged();
     void checkSigmaH();
     void zeChanged();
+    void withdrawMinimum();
+    void withdrawList();
+    void mChanged();
     void openWormEntries();
     void showParameters();
     void scrollPicture(int value);
@@ -48,4 +56,10 @@ private:
     std::unique_ptr<Ui::Formm3q> ui_;
     FocusWatcher* focus_;
     QPointer<CandidateDialog> candidates_;
+    bool minimumCurrent_ = false; // the required m³q shown follows from [σH] and ZE
+    bool mTyped_ = false;         // the m entry has changed at least once
+    // The values of the earlier steps the [σH] check and the minimum used:
+    // the range, K, T2, z2, the threads' factor and the wheel material.
+    std::array<float, 7> earlierValues();
+    std::array<float, 7> workedWith_{};
 };

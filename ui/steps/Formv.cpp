@@ -58,12 +58,76 @@ void Formv::showSpeeds(const SpeedTexts& texts) {
     ui_->Labelγ->setText(toQt(texts.gamma));
     ui_->Labelvs->setText(toQt(texts.vs));
     fitLabels(this);
+    restartChangedChecks();
+}
+
+std::array<float, 2> Formv::dynamicFactorInputs() {
+    return {record().v2, record().Kv};
+}
+
+std::array<float, 3> Formv::materialInputs() {
+    return {record().vs, static_cast<float>(record().vsAllow),
+            static_cast<float>(session().navigator.stepOneChoices().wheelMaterialIndex)};
+}
+
+std::array<float, 4> Formv::efficiencyInputs() {
+    const DesignRecord& r = record();
+    return {r.gamma, r.eta1d, r.eta2d, r.eta3d};
+}
+
+// A check passed for other values no longer holds: it and every step after it
+// are to be done again, their buttons closed as before they were first done.
+void Formv::restartChangedChecks() {
+    if (dynamicFactorCheckedFor_ != dynamicFactorInputs()) {
+        withdrawDynamicFactorCheck();
+    } else if (materialCheckedFor_ != materialInputs() ||
+               materialTextCheckedFor_ != session().navigator.stepOneChoices().wheelMaterialText) {
+        withdrawMaterialCheck();
+    } else if (efficiencyWorkedFor_ != efficiencyInputs() && ui_->Textρ1->isEnabled()) {
+        // η1 follows γ; the question compares η with the estimates.
+        rhoChanged();
+    }
+}
+
+void Formv::withdrawDynamicFactorCheck() {
+    dynamicFactorCheckedFor_.reset();
+    session().checks.withdraw("Kv");
+    ui_->cmdJCai->setEnabled(false);
+    withdrawMaterialCheck();
+}
+
+void Formv::withdrawMaterialCheck() {
+    materialCheckedFor_.reset();
+    session().checks.withdraw("material");
+    efficiencyWorkedFor_.reset();
+    efficiencyAnswer_.reset();
+    setEntryOpen(ui_->Textρ1, false);
+    ui_->cmdcha->setEnabled(false);
+    for (QLineEdit* box : {ui_->Textη1, ui_->Textη2, ui_->Textη3, ui_->Textη}) {
+        box->clear();
+        setResultState(box, ResultState::None);
+    }
+    ui_->cmdη->setEnabled(false);
+    showButton()->setEnabled(false);
+    withdrawList();
+}
+
+// The step 4 lines no longer follow from the entries: the list is again the
+// one handed on from step 3 and "下一步" closes until "显示参数" is pressed.
+void Formv::withdrawList() {
+    nextButton()->setEnabled(false);
+    const QString handedOn = session().navigator.listOf(3);
+    if (listText() != handedOn) {
+        setListText(handedOn);
+    }
 }
 
 void Formv::verifyDynamicFactor() {
     const Verification verdict = VerifyDynamicFactor(record());
     ask(verdict.message);
     if (verdict.usable) {
+        dynamicFactorCheckedFor_ = dynamicFactorInputs();
+        session().checks.pass("Kv", verdict.message.text);
         ui_->cmdJCai->setEnabled(true);
     } else {
         session().navigator.goBack(WayBack::DynamicFactorRefused);
@@ -75,8 +139,15 @@ void Formv::verifyWheelMaterial() {
     const Verification verdict = VerifyWheelMaterial(record(), toUtf8(material));
     ask(verdict.message);
     if (verdict.usable) {
+        materialCheckedFor_ = materialInputs();
+        materialTextCheckedFor_ = material;
+        session().checks.pass("material", verdict.message.text);
         setEntryOpen(ui_->Textρ1, true);
         ui_->cmdcha->setEnabled(true);
+        // A ρ′ typed before gives η1 with the γ of now.
+        if (!ui_->Textρ1->text().isEmpty()) {
+            rhoChanged();
+        }
     } else {
         session().navigator.goBack(WayBack::MaterialRefused);
     }
@@ -84,6 +155,10 @@ void Formv::verifyWheelMaterial() {
 
 void Formv::rhoChanged() {
     efficiencyAnswer_.reset();
+    efficiencyWorkedFor_ = efficiencyInputs();
+    // The η accepted for another ρ′ or γ is no longer current.
+    ui_->Textη->clear();
+    setResultState(ui_->Textη, ResultState::None);
     const auto efficiencies = ComputeMeshEfficiency(record(), toUtf8(ui_->Textρ1->text()));
     if (efficiencies) {
         ui_->Textη1->setText(toQt(efficiencies->eta1));
@@ -101,7 +176,7 @@ void Formv::rhoChanged() {
         ui_->cmdη->setEnabled(false);
     }
     showButton()->setEnabled(false);
-    nextButton()->setEnabled(false);
+    withdrawList();
 }
 
 void Formv::computeTotalEfficiency() {

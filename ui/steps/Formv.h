@@ -3,6 +3,7 @@
 #include "calc/ContactSizing.h"
 #include "steps/StepWindow.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,9 @@ public:
     explicit Formv(Session& session, QWidget* parent = nullptr);
     ~Formv() override;
 
-    // The three speed labels filled when step 3 is left.
+    // The three speed labels filled when step 3 is left. An arrival with
+    // values other than those the checks and the efficiency were worked with
+    // starts them again from the first that used a changed value.
     void showSpeeds(const SpeedTexts& texts);
 
     // The answer to the efficiency question for the ρ′ now typed; none while
@@ -32,7 +35,19 @@ private:
     void rhoChanged();
     void computeTotalEfficiency();
     void showParameters();
+    void restartChangedChecks();
+    void withdrawDynamicFactorCheck();
+    void withdrawMaterialCheck();
+    void withdrawList();
+    std::array<float, 2> dynamicFactorInputs();
+    std::array<float, 3> materialInputs();
+    std::array<float, 4> efficiencyInputs();
 
     std::unique_ptr<Ui::Formv> ui_;
     std::optional<bool> efficiencyAnswer_;
+    // The values each passed step was worked with.
+    std::optional<std::array<float, 2>> dynamicFactorCheckedFor_; // V2, Kv
+    std::optional<std::array<float, 3>> materialCheckedFor_;      // Vs, allowed Vs, material
+    QString materialTextCheckedFor_;
+    std::optional<std::array<float, 4>> efficiencyWorkedFor_; // γ, η1, η2, η3 estimates
 };

@@ -82,7 +82,8 @@ def around(xs, x):
 def work(row):
     m_text, d1_text, q_text, _, _ = row
     m, q, d1 = f32(float(m_text)), f32(float(q_text)), f32(float(d1_text.strip('()')))
-    a = f32((f32(z2) + q) * m / 2)
+    # The mean of the two reference diameters, d2 = z2·m as a single.
+    a = f32((d1 + f32(f32(z2) * m)) / 2)
     v2 = round_to(m * PI * z2 * n2 / 60000, 2)
     gamma = round_to(math.atan(f32(z1) / q) * 180 / PI, 2)
     vs = round_to(v2 / math.sin(gamma * PI / 180), 2)

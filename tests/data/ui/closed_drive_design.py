@@ -57,7 +57,7 @@ eta = rounded(f32(f32(f32(0.99) * eta1) * f32(0.96)), 3)
 # Step 5: geometry, YF between Zv 40 (1.76) and 45 (1.68), h 15.
 d2 = f32(f32(z2) * m)
 da1, da2 = f32((m + m) + d1), f32((m + m) + d2)
-a = f32((f32(z2) + q) * m / 2)
+a = f32((d1 + d2) / 2)  # the mean of the two reference diameters
 Zv = rounded(z2 / math.cos(gamma * PI / 180) ** 3, 2, single=False)
 Ygamma = rounded(f32(1 - f32(gamma / f32(140))), 2)
 YF1, YF2 = f32(1.76), f32(1.68)

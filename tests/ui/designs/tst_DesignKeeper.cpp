@@ -270,6 +270,14 @@ private slots:
         yf->selectAll();
         QTest::keyClick(yf, Qt::Key_Backspace);
         QTest::keyClicks(yf, "1.712");
+        // The new YF withdraws the bending verdict and the list until they are
+        // worked again; the rise accepted for h 15 stands.
+        QVERIFY(!button(5, "cmdSheet")->isEnabled());
+        interaction.expectMessage(
+            MessageStyle::Information,
+            QStringLiteral("蜗轮实际弯曲应力σF=4.6MPa小于许用弯曲应力[σF]=32.05MPa，验算合格。"));
+        button(5, "cmdσFX")->click();
+        button(5, "cmdCan")->click();
         const QByteArray typed = sheet("typed.html");
         QVERIFY(!typed.contains("查齿形系数表插值"));
         QVERIFY(typed.contains("<b>蜗轮齿形系数YF</b>（设计者选取）"));

@@ -222,7 +222,11 @@ private slots:
         shell->goBack(WayBack::DynamicFactorRefused);
         QVERIFY(step(2)->isVisible());
 
-        // Step 2 shows its parameters again, with a changed K.
+        // Step 2 shows its parameters again, with T2 and a changed K: the list
+        // carries both, computed from accepted entries.
+        QTest::keyClicks(control(2, "Textz1"), "2");
+        control<QPushButton>(2, "cmdT2")->click();
+        QTest::keyClicks(control(2, "TextKA"), "1");
         QTest::keyClicks(control(2, "TextKβ"), "1");
         QTest::keyClicks(control(2, "TextKv"), "1");
         control<QPushButton>(2, "cmdK")->click();
@@ -231,7 +235,7 @@ private slots:
         QVERIFY(step(3)->isVisible());
         QCOMPARE(control(3, "TextσH")->text(), QStringLiteral("140"));
         QCOMPARE(step(3)->listText(), step(2)->listText());
-        QVERIFY(step(3)->listText().endsWith(QStringLiteral("·载荷系数K=0\r\n")));
+        QVERIFY(step(3)->listText().endsWith(QStringLiteral("·载荷系数K=1\r\n")));
         QVERIFY(!step(3)->nextButton()->isEnabled());
     }
 

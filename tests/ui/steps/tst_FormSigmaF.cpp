@@ -373,19 +373,22 @@ private slots:
         }
     }
 
-    void failedCheckKeepsAnOpenedThermalBalance() {
+    // A new YF withdraws the verdict on [σF] and what it opened: the thermal
+    // balance; the failed check then changes nothing more here.
+    void failedCheckAfterANewYf() {
         passBendingCheck(Drive::Closed);
         record.cycles = 25e7f;
         retype(entry("TextYF"), QStringLiteral("3"));
         QCOMPARE(background(entry("TextσFX")), buttonFace());
+        QVERIFY(entry("TextσFX")->text().isEmpty());
+        QVERIFY(!thermalFrame()->isEnabled());
         interaction.expectMessage(MessageStyle::Critical,
                                   QStringLiteral("蜗轮实际弯曲应力σF=29.97MPa大于许用弯曲应力[σF]="
                                                  "28.48MPa，\r\n验算不合格！请重新选择蜗轮材料。"));
         click("cmdσFX");
         QCOMPARE(navigator.moves, QList<QString>{"back 3"});
-        QCOMPARE(entry("TextσFX")->text(), QStringLiteral("32.05MPa"));
-        QVERIFY(thermalFrame()->isEnabled());
-        QVERIFY(entry("Texth")->isEnabled());
+        QVERIFY(entry("TextσFX")->text().isEmpty());
+        QVERIFY(!thermalFrame()->isEnabled());
     }
 
     void openDriveFinishesAtOnce() {
@@ -499,13 +502,14 @@ private slots:
         QTest::addColumn<QByteArray>("entryName");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<bool>>("finishing");
-        // h: "显示参数" and "结束" off; YF: only "结束"; save and print stay on.
+        // Each withdraws the list it was part of: nothing can be shown, saved
+        // or printed until it is computed again.
         QTest::newRow("h") << QByteArray("Texth") << "16"
-                           << QList<bool>({false, false, true, true});
+                           << QList<bool>({false, false, false, false});
         QTest::newRow("h emptied")
-            << QByteArray("Texth") << "" << QList<bool>({false, false, true, true});
+            << QByteArray("Texth") << "" << QList<bool>({false, false, false, false});
         QTest::newRow("YF") << QByteArray("TextYF") << "2"
-                            << QList<bool>({true, false, true, true});
+                            << QList<bool>({false, false, false, false});
     }
     void editingAfterTheListWasShown() {
         QFETCH(QByteArray, entryName);
@@ -515,8 +519,11 @@ private slots:
         click("cmdCan");
         retype(entry(entryName.constData()), text);
         QCOMPARE(finishingButtons(), finishing);
+        QVERIFY(!button("cmdSheet")->isEnabled());
+        QVERIFY(!button("cmdDrawing")->isEnabled());
+        QCOMPARE(window->listText(), stepFourList());
         if (entryName == "Texth") {
-            QCOMPARE(entry("TextΔt")->text(), QStringLiteral("63.16℃"));
+            QVERIFY(entry("TextΔt")->text().isEmpty());
             QCOMPARE(background(entry("TextΔt")), buttonFace());
             QCOMPARE(button("cmdΔt")->isEnabled(), !text.isEmpty());
         }
@@ -532,7 +539,7 @@ private slots:
                            "蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。"));
         interaction.expectMessage(MessageStyle::Information, kCoolingAdvice);
         click("cmdΔt");
-        QCOMPARE(finishingButtons(), QList<bool>({false, false, true, true}));
+        QCOMPARE(finishingButtons(), QList<bool>({false, false, false, false}));
         QVERIFY(entry("TextΔt")->text().isEmpty());
         QCOMPARE(entry("Texth")->selectedText(), QStringLiteral("5"));
     }
@@ -548,7 +555,7 @@ private slots:
                                   Interaction::Answer::Yes);
         click("cmdΔt");
         QCOMPARE(entry("TextΔt")->text(), QStringLiteral("67.67℃"));
-        QCOMPARE(finishingButtons(), QList<bool>({true, false, true, true}));
+        QCOMPARE(finishingButtons(), QList<bool>({true, false, false, false}));
     }
 
     void savedFileHoldsTheListInGbk() {
@@ -578,7 +585,11 @@ private slots:
         click("cmdCan");
         QVERIFY(button("cmdSheet")->isEnabled());
         retype(entry("Texth"), QStringLiteral("16"));
-        QCOMPARE(finishingButtons(), QList<bool>({false, false, true, true}));
+        QCOMPARE(finishingButtons(), QList<bool>({false, false, false, false}));
+        QVERIFY(!button("cmdSheet")->isEnabled());
+        QVERIFY(!button("cmdDrawing")->isEnabled());
+        acceptRise();
+        click("cmdCan");
         QVERIFY(button("cmdSheet")->isEnabled());
 
         const QString path = dir.filePath(QStringLiteral("closed drive.pdf"));
@@ -697,6 +708,9 @@ private slots:
         settle();
         QCOMPARE(entry("TextYF")->text(), QStringLiteral("1.9"));
         QCOMPARE(record.YF, 1.9f);
+        // The message asks the engineer to choose YF: the focus is in the entry.
+        QCOMPARE(QApplication::focusWidget(), entry("TextYF"));
+        QCOMPARE(entry("TextYF")->selectedText(), QStringLiteral("1.9"));
     }
 
     void lookUpYFLooksLikeTheSmallButtons() {

@@ -127,11 +127,17 @@ private slots:
 
         button("cmdCan")->click();
         QVERIFY(button("cmdNext")->isEnabled());
-        // Another material keeps "下一步"; a heading takes both away.
+        // Another material withdraws the list it named: "下一步" closes until
+        // "显示参数" again; a heading takes both away.
         choose(list("Combo1"), 10);
         QCOMPARE(record.sigmaB, 150.0f);
-        QCOMPARE(record.sigmaS, 140.0f);
+        QCOMPARE(record.sigmaS, 0.0f); // HT150 has none: not CuSn10P1's 140
         QCOMPARE(record.sigmaBB, 330.0f);
+        QVERIFY(!button("cmdNext")->isEnabled());
+        QVERIFY(window->listText().isEmpty());
+        QVERIFY(button("cmdCan")->isEnabled());
+        button("cmdCan")->click();
+        QVERIFY(window->listText().contains(QStringLiteral("HT150")));
         QVERIFY(button("cmdNext")->isEnabled());
         choose(list("Combo2"), 0);
         QVERIFY(!button("cmdCan")->isEnabled());
@@ -166,10 +172,13 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>("Textbiao1")->toPlainText(),
                  QString(list).replace("\r\n", "\n").chopped(1));
 
-        // A later n1 changes nothing shown until "显示参数" again.
+        // A later n1 withdraws the wheel speed and the list computed from the
+        // former one: nothing stale is shown and nothing can be carried on.
         QTest::keyClick(control("Textn1"), Qt::Key_Backspace);
-        QCOMPARE(control("Textn2")->text(), QStringLiteral("57.6"));
-        QCOMPARE(window->listText(), list);
+        QVERIFY(control("Textn2")->text().isEmpty());
+        QCOMPARE(background(control("Textn2")), buttonFace(window.get()));
+        QVERIFY(window->listText().isEmpty());
+        QVERIFY(!button("cmdNext")->isEnabled());
         button("cmdCan")->click();
         QCOMPARE(control("Textn2")->text(), QStringLiteral("5.76"));
 
@@ -265,15 +274,18 @@ private slots:
         choose(list("Combo2"), 1);
         button("cmdCan")->click();
         QVERIFY(button("cmdNext")->isEnabled());
+        // Emptied, the datum withdraws the list: "下一步" cannot carry it on.
         control("TextYear")->clear();
+        QVERIFY(!button("cmdNext")->isEnabled());
         button("cmdEnd")->setFocus();
         interaction.expectMessage(MessageStyle::Exclamation,
                                   QStringLiteral("请输入预计使用寿命。"));
-        button("cmdNext")->click();
+        button("cmdCan")->click();
         QVERIFY(interaction.verifyDone().isEmpty());
         QVERIFY(navigator.moves.isEmpty());
         QCOMPARE(QApplication::focusWidget(), control("TextYear"));
         QTest::keyClicks(control("TextYear"), "10");
+        button("cmdCan")->click();
         button("cmdNext")->click();
         QCOMPARE(navigator.moves, QList<QString>{"next 1"});
     }

@@ -51,6 +51,13 @@ private:
             QTest::keyClicks(entry(name), text);
         }
     }
+    // z1, the torque and the list, after K: "下一步" opens.
+    void showParametersWithTorque() {
+        QTest::keyClick(entry("Textz1"), '1');
+        button("cmdT2")->click();
+        button("cmdCan")->click();
+        QVERIFY(button("cmdNext")->isEnabled());
+    }
     void computeLoadFactor() {
         QTest::keyClicks(entry("TextKA"), "1.25");
         QTest::keyClicks(entry("TextKv"), "1.15");
@@ -182,11 +189,27 @@ private slots:
         QCOMPARE(window->listText(), list);
         QVERIFY(button("cmdNext")->isEnabled());
 
-        // Later changes of z1 or T2 leave "下一步" as it is.
+        // A later z1 withdraws T2 and the list computed with the former one:
+        // nothing stale is shown, "显示参数" waits for T2, "下一步" for the list.
         retype("Textz1", "4");
+        QVERIFY(entry("TextT2")->text().isEmpty());
+        QCOMPARE(background(entry("TextT2")), buttonFace(window.get()));
+        QCOMPARE(window->listText(), kStepOneList);
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
         button("cmdT2")->click();
+        QVERIFY(button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+        button("cmdCan")->click();
+        QVERIFY(window->listText().contains(QStringLiteral("·蜗杆头数Z1=4\r\n")));
         QVERIFY(button("cmdNext")->isEnabled());
-        QCOMPARE(window->listText(), list);
+        // So does an efficiency estimate, though T2 is not pressed again.
+        retype("Textη1d", "0.8");
+        QVERIFY(entry("TextT2")->text().isEmpty());
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+        button("cmdT2")->click();
+        button("cmdCan")->click();
 
         button("cmdNext")->click();
         QCOMPARE(navigator.moves, QList<QString>{"next 2"});
@@ -207,11 +230,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), entry("Textz1"));
         QCOMPARE(record.z1, std::int16_t(1));
 
-        // Emptied: z2 and T2 to the button face with their texts; z1 is 0.
+        // Emptied: z2 and T2 withdrawn, empty on the button face; z1 and z2 are 0.
         QTest::keyClick(entry("Textz1"), Qt::Key_Backspace);
         QVERIFY(entry("Textz1")->text().isEmpty());
         QCOMPARE(record.z1, std::int16_t(0));
-        QCOMPARE(entry("Textz2")->text(), QStringLiteral("20"));
+        QCOMPARE(record.z2, std::int16_t(0));
+        QVERIFY(entry("Textz2")->text().isEmpty());
+        QVERIFY(entry("TextT2")->text().isEmpty());
         QCOMPARE(background(entry("Textz2")), buttonFace(window.get()));
         QCOMPARE(background(entry("TextT2")), buttonFace(window.get()));
         QVERIFY(!button("cmdT2")->isEnabled());
@@ -273,8 +298,7 @@ private slots:
         QFETCH(bool, refused);
         showActive();
         computeLoadFactor();
-        QTest::keyClick(entry("Textz1"), '1');
-        button("cmdCan")->click();
+        showParametersWithTorque();
         retype("TextKA", typed);
         if (refused) {
             interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
@@ -282,13 +306,14 @@ private slots:
         QTest::keyClick(entry("TextKA"), Qt::Key_Tab);
         QTest::qWait(50);
         QCOMPARE(interaction.calls.size(), refused ? 1 : 0);
-        QCOMPARE(button("cmdCan")->isEnabled(), !refused);
-        QCOMPARE(button("cmdNext")->isEnabled(), !refused);
+        // Another KA withdraws the K computed with the former one, accepted or not.
+        QVERIFY(!button("cmdCan")->isEnabled());
+        QVERIFY(!button("cmdNext")->isEnabled());
+        QVERIFY(entry("TextK")->text().isEmpty());
+        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
         if (refused) {
             QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
             QCOMPARE(entry("TextKA")->selectedText(), typed);
-            QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-            QCOMPARE(entry("TextK")->text(), QStringLiteral("1.58125"));
         } else {
             QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
         }
@@ -333,8 +358,7 @@ private slots:
     void rejectedDynamicFactorDropsTheLoadFactor() {
         showActive();
         computeLoadFactor();
-        QTest::keyClick(entry("Textz1"), '1');
-        button("cmdCan")->click();
+        showParametersWithTorque();
         // A first zero is rejected at once; the focus goes back to Kv.
         interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
         retype("TextKv", "0");
@@ -344,10 +368,19 @@ private slots:
         QVERIFY(!button("cmdCan")->isEnabled());
         QVERIFY(!button("cmdNext")->isEnabled());
         QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-        // "载荷系数K" stays: K is computed with the rejected value.
+        // "载荷系数K" stays, but computes nothing with the rejected value: it
+        // refuses it again and puts the focus into it.
         QVERIFY(button("cmdK")->isEnabled());
+        button("cmdEnd")->setFocus();
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
         button("cmdK")->click();
-        QCOMPARE(entry("TextK")->text(), QStringLiteral("0"));
+        QVERIFY(interaction.verifyDone().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
+        QVERIFY(entry("TextK")->text().isEmpty());
+        QVERIFY(!button("cmdCan")->isEnabled());
+        retype("TextKv", "1.1");
+        button("cmdK")->click();
+        QCOMPARE(entry("TextK")->text(), QStringLiteral("1.5125"));
         QVERIFY(button("cmdCan")->isEnabled());
     }
 
@@ -367,8 +400,7 @@ private slots:
     void emptyDistributionFactorRefusesTheLoadFactorSilently() {
         showActive();
         computeLoadFactor();
-        QTest::keyClick(entry("Textz1"), '1');
-        button("cmdCan")->click();
+        showParametersWithTorque();
         retype("TextKβ", "");
         QVERIFY(button("cmdK")->isEnabled());
         button("cmdK")->setFocus();
@@ -380,6 +412,28 @@ private slots:
         QVERIFY(!button("cmdNext")->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), entry("TextKβ"));
         QCOMPARE(record.K, 1.58125f); // K keeps its value
+    }
+
+    // A rejected estimate stays in its box; a z1 typed after it opens
+    // "工作转矩T2" again, which refuses the estimate instead of computing T2 with it.
+    void torqueRefusesARejectedEstimate() {
+        showActive();
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        retype("Textη2d", "9");
+        QVERIFY(!button("cmdT2")->isEnabled());
+        QTest::keyClick(entry("Textz1"), '2');
+        QVERIFY(button("cmdT2")->isEnabled());
+        button("cmdEnd")->setFocus();
+        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
+        button("cmdT2")->click();
+        QVERIFY(interaction.verifyDone().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), entry("Textη2d"));
+        QCOMPARE(entry("Textη2d")->selectedText(), QStringLiteral("9"));
+        QVERIFY(entry("TextT2")->text().isEmpty());
+        QCOMPARE(record.T2, 0.0f);
+        retype("Textη2d", "0.99");
+        button("cmdT2")->click();
+        QCOMPARE(entry("TextT2")->text(), QStringLiteral("617063.7N·mm"));
     }
 
     void doubleClickSwapsTheTwoTables() {

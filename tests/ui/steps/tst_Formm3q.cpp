@@ -48,6 +48,10 @@ private slots:
     void lookUpSigmaHTypesTheLowerEnd();
     void lookUpZEShowsTheRequiredMinimum();
     void lookUpZEChecksSigmaHFirst();
+    void lookUpZEActsOnlyAfterTheCheckPassedWhileABoxIsShown_data();
+    void lookUpZEActsOnlyAfterTheCheckPassedWhileABoxIsShown();
+    void candidateTableClosesWhenSigmaHChanges();
+    void zeTypedAfterAFocusFromAnotherWindowChecksSigmaH();
     void refusedLookUpsLeaveTheEntries();
     void lookUpButtonsLook_data();
     void lookUpButtonsLook();
@@ -192,8 +196,10 @@ void TestFormm3q::rejectedSigmaHClosesZeUntilSigmaHChanges() {
     QVERIFY(!entry("TextZE")->isEnabled());
     QVERIFY(!isWhite(entry("TextZE")));
     QVERIFY(!isWhite(entry("Textm3q1")));
-    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72")); // the last minimum
-    QVERIFY(entry("Textm")->isEnabled());                           // once opened, stays open
+    // The minimum of the former [σH] went with it; the worm entries, once
+    // opened, stay open.
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QVERIFY(entry("Textm")->isEnabled());
     // The box is shown once: nothing loops back into the check.
     settle();
     QCOMPARE(interaction.calls.size(), 1);
@@ -237,21 +243,28 @@ void TestFormm3q::zeroDivisorIsRefusedWithoutAMinimum() {
     QCOMPARE(record.m3qMin, 0.0f);
 }
 
+// Emptied, ZE withdraws the minimum: no minimum of 0 that any worm row passes.
 void TestFormm3q::emptiedZeShowsZero() {
     QTest::keyClicks(entry("TextσH"), "140");
     focusZEByTab();
     QTest::keyClicks(entry("TextZE"), "16");
+    QTest::keyClicks(entry("Textm"), "8");
+    QVERIFY(window->showButton()->isEnabled());
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
     QTest::keyClick(entry("TextZE"), Qt::Key_Backspace);
-    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("0"));
-    QCOMPARE(record.m3qMin, 0.0f);
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QVERIFY(!isWhite(entry("Textm3q1")));
+    QVERIFY(!window->showButton()->isEnabled());
+    QTest::keyClicks(entry("TextZE"), "160");
+    QCOMPARE(entry("Textm3q1")->text(), QStringLiteral("4897.72"));
+    QVERIFY(window->showButton()->isEnabled());
 }
 
 void TestFormm3q::nextIsDisabledByTheseChanges_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("nextStaysEnabled");
+    QTest::addColumn<bool>("showStaysEnabled");
     QTest::newRow("[σH]") << QStringLiteral("TextσH") << false;
-    QTest::newRow("ZE") << QStringLiteral("TextZE") << false;
+    QTest::newRow("ZE") << QStringLiteral("TextZE") << true;
     QTest::newRow("m³q") << QStringLiteral("Textm3q") << true;
     QTest::newRow("q") << QStringLiteral("Textq") << true;
     QTest::newRow("d1") << QStringLiteral("Textd1") << true;
@@ -260,18 +273,20 @@ void TestFormm3q::nextIsDisabledByTheseChanges_data() {
 
 void TestFormm3q::nextIsDisabledByTheseChanges() {
     QFETCH(QString, name);
-    QFETCH(bool, nextStaysEnabled);
+    QFETCH(bool, showStaysEnabled);
     walkToShownParameters();
     QVERIFY(window->nextButton()->isEnabled());
     auto* changed = window->findChild<QLineEdit*>(name);
     changed->setFocus();
     QTest::keyClick(changed, Qt::Key_End);
     QTest::keyClicks(changed, "1");
-    QCOMPARE(window->nextButton()->isEnabled(), nextStaysEnabled);
-    QVERIFY(window->showButton()->isEnabled()); // nothing closes "显示参数" again
-    // "下一步" goes on with the values last taken.
-    QCOMPARE(record.q, 10.0f);
-    QCOMPARE(record.m, 8.0f);
+    // Every entry the list was computed from withdraws it: "下一步" cannot go
+    // on with values the entries no longer hold, and the list is again the one
+    // handed on. "显示参数" waits only where the required m³q went too.
+    QVERIFY(!window->nextButton()->isEnabled());
+    QCOMPARE(window->listText(), navigator.listOf(2));
+    QCOMPARE(window->showButton()->isEnabled(), showStaysEnabled);
+    QCOMPARE(entry("Textm3q1")->text().isEmpty(), !showStaysEnabled);
 }
 
 void TestFormm3q::mAloneEnablesShowParameters() {
@@ -332,7 +347,8 @@ void TestFormm3q::missingWormEntryIsRefusedIntoIt() {
     QCOMPARE(QApplication::focusWidget(), missing);
     QCOMPARE(missing->selectedText(), missing->text());
     QVERIFY(!window->nextButton()->isEnabled());
-    QCOMPARE(window->listText(), list);
+    QVERIFY(list.startsWith(navigator.listOf(2)) && list != navigator.listOf(2));
+    QCOMPARE(window->listText(), navigator.listOf(2));
     QCOMPARE(record.m, 8.0f);
 }
 
@@ -449,13 +465,86 @@ void TestFormm3q::lookUpZEChecksSigmaHFirst() {
     QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
 }
 
+// A real box runs the event loop while it is shown: nothing the look-up
+// queued may type into ZE behind it, and with [σH] empty a single box says why.
+void TestFormm3q::lookUpZEActsOnlyAfterTheCheckPassedWhileABoxIsShown_data() {
+    QTest::addColumn<QString>("sigmaH");
+    QTest::newRow("above the range") << "200";
+    QTest::newRow("empty") << "";
+}
+
+void TestFormm3q::lookUpZEActsOnlyAfterTheCheckPassedWhileABoxIsShown() {
+    QFETCH(QString, sigmaH);
+    interaction.modalMilliseconds = 60;
+    QTest::keyClicks(entry("TextσH"), "1");
+    QTest::keyClick(entry("TextσH"), Qt::Key_Backspace);
+    QTest::keyClicks(entry("TextσH"), sigmaH);
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    QTest::mouseClick(lookUp("cmdChaBiaoZE"), Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(interaction.calls.size(), 1);
+    QVERIFY(entry("TextZE")->text().isEmpty());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QVERIFY(!entry("Textm")->isEnabled());
+    QVERIFY(!lookUp("cmdCandidates")->isEnabled());
+    QVERIFY(!session->checks.passed("sigmaH"));
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+}
+
+// The table shows rows for the [σH] checked: another [σH] closes it, and a
+// row cannot carry the former one into the list.
+void TestFormm3q::candidateTableClosesWhenSigmaHChanges() {
+    QTest::keyClicks(entry("TextσH"), "126");
+    focusZEByTab();
+    QTest::keyClicks(entry("TextZE"), "160");
+    QTest::mouseClick(lookUp("cmdCandidates"), Qt::LeftButton);
+    QVERIFY(window->candidateDialog());
+    entry("TextσH")->setFocus();
+    entry("TextσH")->selectAll();
+    QTest::keyClicks(entry("TextσH"), "151");
+    QVERIFY(!window->candidateDialog());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QVERIFY(!window->showButton()->isEnabled());
+}
+
+// Focus that came into ZE from another window ran no check on entering:
+// typing in ZE checks [σH] before any minimum is computed with it.
+void TestFormm3q::zeTypedAfterAFocusFromAnotherWindowChecksSigmaH() {
+    QTest::keyClicks(entry("TextσH"), "140");
+    focusZEByTab();
+    QTest::keyClicks(entry("TextZE"), "160");
+    entry("TextσH")->setFocus();
+    entry("TextσH")->selectAll();
+    QTest::keyClicks(entry("TextσH"), "200");
+    // The focus comes back from another window straight into ZE.
+    QLineEdit other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    entry("TextZE")->setFocus();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    settle();
+    QCOMPARE(QApplication::focusWidget(), entry("TextZE"));
+    QVERIFY(interaction.calls.isEmpty());
+    interaction.expectMessage(MessageStyle::Exclamation, kOutOfRange);
+    QTest::keyClicks(entry("TextZE"), "5");
+    QVERIFY(interaction.verifyDone().isEmpty());
+    QVERIFY(entry("Textm3q1")->text().isEmpty());
+    QCOMPARE(record.sigmaH, 200.0f);
+    QVERIFY(!window->showButton()->isEnabled());
+}
+
 void TestFormm3q::refusedLookUpsLeaveTheEntries() {
     navigator.choices.wheelMaterialIndex = 0; // the list heading
     QTest::keyClicks(entry("TextσH"), "140");
     interaction.expectMessage(MessageStyle::Exclamation,
                               QStringLiteral("未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。"));
     press(lookUp("cmdChaBiaoσH"));
+    settle();
     QCOMPARE(entry("TextσH")->text(), QStringLiteral("140"));
+    QCOMPARE(QApplication::focusWidget(), entry("TextσH"));
+    QCOMPARE(entry("TextσH")->selectedText(), QStringLiteral("140"));
     interaction.expectMessage(MessageStyle::Exclamation,
                               QStringLiteral("未选择蜗轮材料，无法从弹性系数ZE表查取ZE。"));
     press(lookUp("cmdChaBiaoZE"));

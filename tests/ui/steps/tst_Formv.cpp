@@ -44,6 +44,9 @@ private slots:
     void rhoOpensOrEmptiesTheEfficiencies();
     void acceptedEfficiencyLeadsToTheNextStep();
     void everyRhoChangeClosesShowAndNext();
+    void arrivalWithOtherSpeedsStartsTheChecksAgain();
+    void arrivalWithTheSameValuesKeepsThePassedChecks();
+    void arrivalWithAnotherGammaComputesEta1Again();
     void rejectedEfficiencyGoesBackLeavingThisWindow();
     void interpolationAndEndAskTheNavigator();
     void tabOrder();
@@ -270,11 +273,71 @@ void TestFormv::everyRhoChangeClosesShowAndNext() {
     QVERIFY(button("cmdη")->isEnabled());
     QVERIFY(!window->showButton()->isEnabled());
     QVERIFY(!window->nextButton()->isEnabled());
-    QCOMPARE(entry("Textη")->text(), QStringLiteral("0.855")); // kept until refused
+    // The η accepted for the former ρ′ is withdrawn at once.
+    QCOMPARE(entry("Textη")->text(), QString());
+    QVERIFY(!isWhite(entry("Textη")));
 
     entry("Textρ1")->clear();
     QCOMPARE(entry("Textη")->text(), QString());
     QVERIFY(!button("cmdη")->isEnabled());
+    QVERIFY(!window->showButton()->isEnabled());
+}
+
+// Sent back and walked forward with a new worm row: the checks passed for the
+// former speeds no longer hold. The window opens as on the first arrival, and
+// only the checks passed again lead to the list's two "选取合理" lines.
+void TestFormv::arrivalWithOtherSpeedsStartsTheChecksAgain() {
+    verify();
+    QTest::keyClicks(entry("Textρ1"), "1.176");
+    interaction.expectMessage(MessageStyle::Question, kQuestion, Interaction::Answer::Yes);
+    click(button("cmdη"));
+    QVERIFY(window->showButton()->isEnabled());
+    QVERIFY(session->checks.passed("Kv") && session->checks.passed("material"));
+
+    record.v2 = 3.02f;
+    record.vs = 12.45f;
+    record.gamma = 13.5f;
+    arrive();
+    for (const char* name : {"cmdJCai", "cmdcha", "cmdη", "cmdCan", "cmdNext"}) {
+        QVERIFY2(!button(name)->isEnabled(), name);
+    }
+    QVERIFY(!entry("Textρ1")->isEnabled());
+    QCOMPARE(entry("Textρ1")->text(), QStringLiteral("1.176"));
+    for (const char* name : {"Textη1", "Textη2", "Textη3", "Textη"}) {
+        QVERIFY2(entry(name)->text().isEmpty(), name);
+    }
+    QVERIFY(!window->efficiencyAnswer());
+    QVERIFY(!session->checks.passed("Kv") && !session->checks.passed("material"));
+    // Kv 1.05 at 3.02 m/s is not usable: back to step 2, nothing opened here.
+    interaction.expectMessage(
+        MessageStyle::Critical,
+        QStringLiteral("由于V2 > 3m/s，选取Kv=1.05不可用！\r\n请重新选取载荷系数Kv。"));
+    click(button("cmdJKv"));
+    QCOMPARE(navigator.moves, QList<QString>{kBack.arg(int(WayBack::DynamicFactorRefused))});
+    QVERIFY(!button("cmdJCai")->isEnabled());
+}
+
+void TestFormv::arrivalWithTheSameValuesKeepsThePassedChecks() {
+    verify();
+    QTest::keyClicks(entry("Textρ1"), "1.176");
+    arrive();
+    QVERIFY(button("cmdJCai")->isEnabled());
+    QVERIFY(entry("Textρ1")->isEnabled());
+    QVERIFY(button("cmdη")->isEnabled());
+    QCOMPARE(entry("Textη1")->text(), QStringLiteral("0.9"));
+}
+
+// η1 follows γ: a new γ with the same ρ′ text gives the η1 of the new γ.
+void TestFormv::arrivalWithAnotherGammaComputesEta1Again() {
+    verify();
+    QTest::keyClicks(entry("Textρ1"), "1.176");
+    QCOMPARE(entry("Textη1")->text(), QStringLiteral("0.9"));
+    record.gamma = 14.04f;
+    arrive();
+    QVERIFY(button("cmdJCai")->isEnabled()); // the speeds are those checked
+    QCOMPARE(entry("Textη1")->text(), QStringLiteral("0.92"));
+    QCOMPARE(record.eta1, 0.92f);
+    QVERIFY(button("cmdη")->isEnabled());
     QVERIFY(!window->showButton()->isEnabled());
 }
 
@@ -358,6 +421,9 @@ void TestFormv::refusedRhoLeavesTheEntry() {
     click(button("cmdChaBiaoρ1"));
     settle();
     QCOMPARE(entry("Textρ1")->text(), QStringLiteral("1.5"));
+    // The message asks the engineer to choose ρ′: the focus is in the entry.
+    QCOMPARE(window->focusWidget(), entry("Textρ1"));
+    QCOMPARE(entry("Textρ1")->selectedText(), QStringLiteral("1.5"));
 }
 
 void TestFormv::lookUpRhoLooksLikeTheSmallButtons() {
