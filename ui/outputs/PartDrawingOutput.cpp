@@ -11,8 +11,10 @@
 
 namespace {
 
-// The form a file name asks for by its extension; DXF for any other name.
-DrawingForm formOf(const QString& path) {
+constexpr DrawingForm kForms[] = {DrawingForm::Dxf, DrawingForm::Pdf, DrawingForm::Svg};
+
+// The form a file name asks for by its extension; else the form of the filter chosen.
+DrawingForm formOf(const QString& path, int filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"pdf") {
         return DrawingForm::Pdf;
@@ -20,7 +22,10 @@ DrawingForm formOf(const QString& path) {
     if (suffix == u"svg") {
         return DrawingForm::Svg;
     }
-    return DrawingForm::Dxf;
+    if (suffix == u"dxf") {
+        return DrawingForm::Dxf;
+    }
+    return filter >= 0 && filter < 3 ? kForms[filter] : DrawingForm::Dxf;
 }
 
 } // namespace
@@ -36,14 +41,17 @@ void PartDrawingOutput::save(QWidget* parent, const DesignResult& design) {
                     QStringLiteral("SVG 图形 (*.svg)")};
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("dxf");
-    const QString path = interaction_.saveFileName(parent, request);
+    request.title = QStringLiteral("保存零件图");
+    request.filtersAreForms = true;
+    const Interaction::SaveChoice choice = interaction_.saveFile(parent, request);
+    const QString& path = choice.path;
     if (path.isEmpty()) {
         return;
     }
     fileName_ = path;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QByteArray bytes =
-        drawingBytes(ComposePartDrawings(design, std::nullopt, toUtf8(date)), formOf(path));
+    const QByteArray bytes = drawingBytes(ComposePartDrawings(design, std::nullopt, toUtf8(date)),
+                                          formOf(path, choice.filter));
     QString error;
     if (bytes.isEmpty()) {
         error = QStringLiteral("%1：无法生成零件图。").arg(path);

@@ -81,27 +81,39 @@ private slots:
                  QStringList({"DXF 图形 (*.dxf)", "PDF 文件 (*.pdf)", "SVG 图形 (*.svg)"}));
         QCOMPARE(request.selectedFilter, 0);
         QCOMPARE(request.defaultSuffix, QStringLiteral("dxf"));
+        QCOMPARE(request.title, QStringLiteral("保存零件图"));
+        QVERIFY(request.filtersAreForms);
     }
 
-    void eachFormByItsExtension_data() {
+    void eachFormByExtensionOrFilter_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filter");
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QByteArray>("holds");
-        QTest::newRow("DXF") << "parts.dxf" << QByteArray("999\ndxflib") << QByteArray("WD-02");
-        QTest::newRow("PDF") << "parts.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF");
+        QTest::newRow("DXF") << "parts.dxf" << 0 << QByteArray("999\ndxflib")
+                             << QByteArray("WD-02");
+        QTest::newRow("PDF") << "parts.pdf" << 0 << QByteArray("%PDF-") << QByteArray("%%EOF");
         QTest::newRow("PDF in capitals")
-            << "PARTS.PDF" << QByteArray("%PDF-") << QByteArray("%%EOF");
-        QTest::newRow("SVG") << "parts.svg" << QByteArray("<?xml") << QByteArray("width=\"860mm\"");
-        QTest::newRow("other name: DXF")
-            << "parts.txt" << QByteArray("999\ndxflib") << QByteArray("AC1015");
+            << "PARTS.PDF" << 0 << QByteArray("%PDF-") << QByteArray("%%EOF");
+        QTest::newRow("SVG") << "parts.svg" << 0 << QByteArray("<?xml")
+                             << QByteArray("width=\"860mm\"");
+        QTest::newRow("DXF named, PDF filter: the name wins")
+            << "parts.dxf" << 1 << QByteArray("999\ndxflib") << QByteArray("AC1015");
+        QTest::newRow("other name, PDF filter: PDF")
+            << "parts.txt" << 1 << QByteArray("%PDF-") << QByteArray("%%EOF");
+        QTest::newRow("other name, SVG filter: SVG")
+            << "parts.txt" << 2 << QByteArray("<?xml") << QByteArray("width=\"860mm\"");
+        QTest::newRow("other name, no filter: DXF")
+            << "parts.txt" << -1 << QByteArray("999\ndxflib") << QByteArray("AC1015");
     }
-    void eachFormByItsExtension() {
+    void eachFormByExtensionOrFilter() {
         QFETCH(QString, name);
+        QFETCH(int, filter);
         QFETCH(QByteArray, start);
         QFETCH(QByteArray, holds);
         PartDrawingOutput output(interaction);
         const QString path = dir.filePath(name);
-        interaction.expectSave(path);
+        interaction.expectSave(path, filter);
         output.save(&window, design);
         const QByteArray bytes = readFile(path);
         QVERIFY2(bytes.startsWith(start), bytes.left(20).constData());
