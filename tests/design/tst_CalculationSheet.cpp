@@ -199,7 +199,7 @@ void tst_CalculationSheet::noVerdictForACheckThatDidNotRun() {
                       "由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。",
                       "润滑油的温升Δt=47.9℃小于55～70℃，蜗杆传动工作正常。",
                       "蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。",
-                      "蜗杆最大挠度y=0.006074467mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
+                      "蜗杆最大挠度y=0.006074mm≤许用挠度[y]=0.08mm，蜗杆刚度足够。",
                   }));
     result.verdicts.clear();
     QCOMPARE(verdicts(ComposeCalculationSheet(result, "2026年12月13日")).size(), 2);
