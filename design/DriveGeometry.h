@@ -21,8 +21,9 @@ struct WheelBlank {
     double rimThickness = 0; // below the root circle
 };
 struct WormShaft {
-    double journalLength = 0; // each shaft end beyond the threaded length
-    double shoulderDiameter = 0;
+    double journalLength = 0;    // each shaft end beyond the threaded length
+    double shoulderDiameter = 0; // the shoulder next to the thread
+    double shoulderLength = 0;   // from the thread to the bearing, within journalLength
 };
 
 // The whole geometry of the unmodified drive (x2 = 0, ZA worm, αx = 20°,
