@@ -2,6 +2,7 @@
 
 #include "JsonText.h"
 #include "design/DriveForces.h"
+#include "design/DriveGeometry.h"
 #include "design/SelfLocking.h"
 #include "design/WormDeflection.h"
 #include "record/NumberText.h"
@@ -66,6 +67,44 @@ QByteArray jsonDeflection(const DesignRecord& record, const DriveForcesResult& f
                        {"passed", w.passed ? "true" : "false"}});
 }
 
+// The whole geometry of the drive, sizes rounded to four decimals.
+QByteArray jsonGeometry(const DriveGeometry& g) {
+    const QByteArray key = g.wheelKey ? jsonObject({{"b", jsonRounded(g.wheelKey->b)},
+                                                    {"h", jsonRounded(g.wheelKey->h)},
+                                                    {"t2", jsonRounded(g.wheelKey->t2)}})
+                                      : QByteArray("null");
+    return jsonObject({{"px", jsonRounded(g.px)},
+                       {"pz", jsonRounded(g.pz)},
+                       {"gammaExact", jsonRounded(g.gammaExact)},
+                       {"gammaText", jsonString(g.gammaText)},
+                       {"ha1", jsonRounded(g.ha1)},
+                       {"hf1", jsonRounded(g.hf1)},
+                       {"h1", jsonRounded(g.h1)},
+                       {"c", jsonRounded(g.c)},
+                       {"da1", jsonRounded(g.da1)},
+                       {"df1", jsonRounded(g.df1)},
+                       {"sx1", jsonRounded(g.sx1)},
+                       {"sn1", jsonRounded(g.sn1)},
+                       {"mn", jsonRounded(g.mn)},
+                       {"alphaN", jsonRounded(g.alphaN)},
+                       {"d2", jsonRounded(g.d2)},
+                       {"da2", jsonRounded(g.da2)},
+                       {"df2", jsonRounded(g.df2)},
+                       {"ha2", jsonRounded(g.ha2)},
+                       {"hf2", jsonRounded(g.hf2)},
+                       {"h2", jsonRounded(g.h2)},
+                       {"a", jsonRounded(g.a)},
+                       {"rg2", jsonRounded(g.rg2)},
+                       {"de2", jsonRounded(g.de2)},
+                       {"b2", jsonRounded(g.b2)},
+                       {"theta", jsonRounded(g.theta)},
+                       {"b1", jsonRounded(g.b1)},
+                       {"grade", QByteArray::number(g.grade)},
+                       {"wheelBore", jsonRounded(g.wheelBore)},
+                       {"wheelKey", key},
+                       {"wormShaft", jsonRounded(g.wormShaft)}});
+}
+
 } // namespace
 
 QByteArray DesignOutput::text(const DesignResult& result) {
@@ -107,6 +146,7 @@ QByteArray DesignOutput::json(const DesignResult& result) {
     member("forces", jsonForces(forces));
     member("selfLocking", JudgeSelfLocking(result.record).locking ? "true" : "false");
     member("wormDeflection", jsonDeflection(result.record, forces));
+    member("geometry", jsonGeometry(ComputeDriveGeometry(result.record)));
     out += "  \"list\": " + jsonString(result.list) + "\n}\n";
     return out;
 }

@@ -15,7 +15,9 @@ public:
     static QByteArray gbk(const DesignResult& result);
     // One JSON object: every design-record field by name, the four step 1
     // choice texts, "lookedUp" (each key the design left to a table look-up
-    // with the text it typed, in typing order) and "list", the parameter list.
+    // with the text it typed, in typing order), the forces, the self-locking,
+    // the worm deflection, "geometry" (the whole geometry of the drive, sizes to
+    // four decimals) and "list", the parameter list.
     static QByteArray json(const DesignResult& result);
 
     static QByteArray format(const DesignResult& result, OutputFormat format);

@@ -47,3 +47,17 @@ QByteArray jsonNumber(float value) {
 QByteArray jsonNumber(std::int16_t value) {
     return QByteArray::number(value);
 }
+
+QByteArray jsonRounded(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    QByteArray text = QByteArray::number(std::round(value * 1e4) / 1e4, 'f', 4);
+    while (text.endsWith('0')) {
+        text.chop(1);
+    }
+    if (text.endsWith('.')) {
+        text.chop(1);
+    }
+    return text == "-0" ? QByteArray("0") : text;
+}

@@ -16,3 +16,6 @@ QByteArray jsonString(const std::string& text);
 QByteArray jsonNumber(float value);
 
 QByteArray jsonNumber(std::int16_t value);
+
+// A size computed in double, rounded to four decimals, without trailing zeros.
+QByteArray jsonRounded(double value);

@@ -2,6 +2,8 @@
 
 #include "SheetModule.h"
 #include "design/CalculationSheet.h"
+#include "drawing/PartDrawings.h"
+#include "report/DrawingFile.h"
 #include "report/SheetFile.h"
 
 #include <QDate>
@@ -29,6 +31,29 @@ extern "C" Q_DECL_EXPORT QByteArray wormdriveSheetBytes(const DesignResult& resu
         return sheetBytes(sheet, SheetForm::Odt);
     case SheetFormat::Pdf:
         return sheetBytes(sheet, SheetForm::Pdf);
+    }
+    return {};
+}
+
+extern "C" Q_DECL_EXPORT QByteArray wormdriveDrawingBytes(const DesignResult& result,
+                                                          DrawingFormat format,
+                                                          DrawingParts parts) {
+    const std::string date =
+        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    std::optional<DrawingPart> part;
+    if (parts == DrawingParts::Wheel) {
+        part = DrawingPart::Wheel;
+    } else if (parts == DrawingParts::Worm) {
+        part = DrawingPart::Worm;
+    }
+    const std::vector<DrawingSheet> sheets = ComposePartDrawings(result, part, date);
+    switch (format) {
+    case DrawingFormat::Dxf:
+        return drawingBytes(sheets, DrawingForm::Dxf);
+    case DrawingFormat::Pdf:
+        return drawingBytes(sheets, DrawingForm::Pdf);
+    case DrawingFormat::Svg:
+        return drawingBytes(sheets, DrawingForm::Svg);
     }
     return {};
 }

@@ -23,7 +23,8 @@ bool SheetModule::load(QString* error) {
         application_ =
             reinterpret_cast<SheetApplicationFunction>(library.resolve(kSheetApplicationSymbol));
         bytes_ = reinterpret_cast<SheetBytesFunction>(library.resolve(kSheetBytesSymbol));
-        if (application_ && bytes_) {
+        drawing_ = reinterpret_cast<DrawingBytesFunction>(library.resolve(kDrawingBytesSymbol));
+        if (application_ && bytes_ && drawing_) {
             return true;
         }
         tried << library.errorString();

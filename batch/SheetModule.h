@@ -6,18 +6,26 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The calculation sheet lives in a module of its own (wormdrive-sheet), with
-// QtGui, QtSvg and the fonts behind it: the batch tool loads it only when a
-// sheet is asked for, so that the list formats start as fast as before.
+// The calculation sheet and the part drawings live in a module of their own
+// (wormdrive-sheet), with QtGui, QtSvg, dxflib and the fonts behind it: the
+// batch tool loads it only when a sheet or a drawing is asked for, so that
+// the list formats start as fast as before.
 
 // The sheet forms the command line names.
 enum class SheetFormat { Html, Odt, Pdf };
 
-// The module's two entry points, looked up by name.
+// The drawing forms the command line names, and the parts.
+enum class DrawingFormat { Dxf, Pdf, Svg };
+enum class DrawingParts { Both, Wheel, Worm };
+
+// The module's entry points, looked up by name.
 using SheetApplicationFunction = QCoreApplication* (*)(int& argc, char** argv);
 using SheetBytesFunction = QByteArray (*)(const DesignResult& result, SheetFormat format);
 inline constexpr const char* kSheetApplicationSymbol = "wormdriveSheetApplication";
 inline constexpr const char* kSheetBytesSymbol = "wormdriveSheetBytes";
+using DrawingBytesFunction = QByteArray (*)(const DesignResult& result, DrawingFormat format,
+                                            DrawingParts parts);
+inline constexpr const char* kDrawingBytesSymbol = "wormdriveDrawingBytes";
 
 class SheetModule {
 public:
@@ -34,7 +42,14 @@ public:
         return bytes_(result, format);
     }
 
+    // The part drawings of a complete design, dated today.
+    QByteArray drawingBytes(const DesignResult& result, DrawingFormat format,
+                            DrawingParts parts) const {
+        return drawing_(result, format, parts);
+    }
+
 private:
     SheetApplicationFunction application_ = nullptr;
     SheetBytesFunction bytes_ = nullptr;
+    DrawingBytesFunction drawing_ = nullptr;
 };

@@ -46,26 +46,42 @@ std::string stopText(const DesignStop& stop) {
     return text;
 }
 
-// Whether the command line asks for a calculation sheet, the one output that
-// needs fonts and page layout: only then is the application a GUI one, on the
-// offscreen platform so that no display is needed.
+// Whether the command line asks for a calculation sheet or a part drawing,
+// the outputs that need fonts and page layout: only then is the application a
+// GUI one, on the offscreen platform so that no display is needed.
 bool asksForSheet(int argc, char* argv[]) {
-    constexpr std::string_view prefix = "sheet-";
+    const auto needsModule = [](std::string_view format) {
+        return format.starts_with("sheet-") || format.starts_with("drawing-");
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") {
             break;
         }
         if (argument.starts_with("--format=")) {
-            if (argument.substr(std::strlen("--format=")).starts_with(prefix)) {
+            if (needsModule(argument.substr(std::strlen("--format=")))) {
                 return true;
             }
         } else if (argument == "--format" && i + 1 < argc &&
-                   std::string_view(argv[i + 1]).starts_with(prefix)) {
+                   needsModule(std::string_view(argv[i + 1]))) {
             return true;
         }
     }
     return false;
+}
+
+// The form a format name asks for among the drawings.
+std::optional<DrawingFormat> drawingFormatNamed(const QString& name) {
+    if (name == u"drawing-dxf") {
+        return DrawingFormat::Dxf;
+    }
+    if (name == u"drawing-pdf") {
+        return DrawingFormat::Pdf;
+    }
+    if (name == u"drawing-svg") {
+        return DrawingFormat::Svg;
+    }
+    return std::nullopt;
 }
 
 // The form a format name asks for among the sheets.
@@ -145,14 +161,17 @@ int main(int argc, char* argv[]) {
         "Runs a worm gear drive design written as a text file through the five design steps "
         "and prints its parameter list. The values sigmaH, ZE, m (with m3q, q, d1), rho and YF "
         "may be given as auto: the program then looks them up in its tables.\n"
-        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input, "
-        "3 standard output could not be written."));
+        "Exit codes: 0 complete, 1 refused by a rule of the method, 2 unusable input (and a "
+        "drawing asked of a design that does not complete), 3 standard output could not be "
+        "written."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, or "
-                       "the calculation sheet as sheet-html, sheet-odt or sheet-pdf."),
+        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, "
+                       "the calculation sheet as sheet-html, sheet-odt or sheet-pdf, or the part "
+                       "drawings (A3, worm wheel WD-01 and worm WD-02) as drawing-dxf, "
+                       "drawing-pdf or drawing-svg."),
         QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(formatOption);
     const QCommandLineOption candidatesOption(
@@ -162,6 +181,12 @@ int main(int argc, char* argv[]) {
                        "and YF looked up (format text or json). m3q, q, d1, m, rho and YF must be "
                        "absent or auto."));
     parser.addOption(candidatesOption);
+    const QCommandLineOption partOption(
+        QStringLiteral("part"),
+        QStringLiteral("With a drawing format: the part to draw, wheel or worm; both when absent "
+                       "(the DXF and SVG hold the two sheets side by side, the PDF two pages)."),
+        QStringLiteral("part"));
+    parser.addOption(partOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
 
@@ -177,20 +202,38 @@ int main(int argc, char* argv[]) {
     const QString formatName = parser.value(formatOption);
     OutputFormat format = OutputFormat::Text;
     std::optional<SheetFormat> sheet;
+    std::optional<DrawingFormat> drawing;
     if (formatName == u"gbk") {
         format = OutputFormat::Gbk;
     } else if (formatName == u"json") {
         format = OutputFormat::Json;
     } else if (const auto form = sheetFormatNamed(formatName)) {
         sheet = form;
+    } else if (const auto drawn = drawingFormatNamed(formatName)) {
+        drawing = drawn;
     } else if (formatName != u"text") {
-        return unusable(
-            QStringLiteral(
-                "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt或sheet-pdf")
-                .arg(formatName));
+        return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk、json、sheet-html、"
+                                       "sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf或"
+                                       "drawing-svg")
+                            .arg(formatName));
+    }
+    DrawingParts parts = DrawingParts::Both;
+    if (parser.isSet(partOption)) {
+        const QString part = parser.value(partOption);
+        if (!drawing) {
+            return unusable(QStringLiteral("--part只用于零件图格式（drawing-dxf、drawing-pdf、"
+                                           "drawing-svg）"));
+        }
+        if (part == u"wheel") {
+            parts = DrawingParts::Wheel;
+        } else if (part == u"worm") {
+            parts = DrawingParts::Worm;
+        } else {
+            return unusable(QStringLiteral("未知的零件“%1”：应为wheel或worm").arg(part));
+        }
     }
     const bool candidates = parser.isSet(candidatesOption);
-    if (candidates && (format == OutputFormat::Gbk || sheet)) {
+    if (candidates && (format == OutputFormat::Gbk || sheet || drawing)) {
         return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
     }
     const QStringList arguments = parser.positionalArguments();
@@ -227,9 +270,22 @@ int main(int argc, char* argv[]) {
         return kUnusable;
     case DesignOutcome::Stopped:
         printError(stopText(result.stop));
+        if (drawing) {
+            // A design that stops has no geometry to draw.
+            printError("设计未完成，无法绘制零件图。");
+            return kUnusable;
+        }
         return kRefused;
     case DesignOutcome::Complete:
         break;
+    }
+    if (drawing) {
+        const QByteArray bytes = sheetModule.drawingBytes(result, *drawing, parts);
+        if (bytes.isEmpty()) {
+            printError("无法生成零件图。");
+            return kNotWritten;
+        }
+        return writeOutput(bytes);
     }
     return writeOutput(sheet ? sheetModule.bytes(result, *sheet)
                              : DesignOutput::format(result, format));

@@ -53,9 +53,10 @@ struct SheetPlot {
 };
 
 struct SheetGeometryRow {
-    std::string name;   // "模数"
-    std::string symbol; // "m"
-    std::string value;  // "8mm"
+    std::string name;    // "模数"
+    std::string symbol;  // "m"
+    std::string value;   // "8mm"
+    std::string formula; // "d1 + 2m", then the numbers; empty for a value of the design
 };
 
 struct CalculationSheet {

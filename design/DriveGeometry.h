@@ -61,3 +61,21 @@ struct DriveGeometry {
 
 // The geometry of a completed design's record.
 DriveGeometry ComputeDriveGeometry(const DesignRecord& record);
+
+// The lead angle in degrees as d°m′s″, to the nearest second.
+std::string DegreesMinutesSeconds(double degrees);
+
+// The normal key (GB/T 1095) for a bore; none outside the table (d ≤ 6 or d > 230).
+std::optional<KeySize> NormalKeyForBore(double bore);
+
+// The smallest whole millimetre at or above / at or below a length; a value
+// within 10⁻⁶ of a whole number counts as that number.
+double WholeAtOrAbove(double value);
+double WholeAtOrBelow(double value);
+
+// The accuracy grade (GB/T 10089) for a power drive by the wheel's peripheral speed.
+int AccuracyGradeForSpeed(double v2);
+
+// The minimum diameter 110·∛(P/n)·1.05 of a steel-45 shaft with one keyway,
+// taken up to a multiple of 5 mm; P in kW, n in r/min.
+double ShaftDiameter(double P, double n);

@@ -2,6 +2,7 @@
 
 #include "CalculationSheet.h"
 #include "DriveForces.h"
+#include "DriveGeometry.h"
 #include "record/NumberText.h"
 
 #include <algorithm>
@@ -64,4 +65,5 @@ private:
     int worm_;
     bool thermal_;
     DriveForcesResult forces_ = ComputeDriveForces(r_);
+    DriveGeometry geometry_ = ComputeDriveGeometry(r_);
 };

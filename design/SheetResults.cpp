@@ -11,7 +11,7 @@
 #include <set>
 
 // What follows from a finished design: forces, self-locking, the worm's
-// stiffness, the geometry table and the two plots.
+// stiffness and the two plots (the geometry table is in SheetGeometry.cpp).
 
 namespace {
 
@@ -79,21 +79,6 @@ SheetSection SheetComposer::stiffness() const {
     };
     s.verdicts.push_back(w.verdict);
     return s;
-}
-
-std::vector<SheetGeometryRow> SheetComposer::geometry() const {
-    return {
-        {"模数", "m", text(r_.m) + "mm"},
-        {"蜗杆直径系数", "q", text(r_.q)},
-        {"蜗杆头数", "z1", text(r_.z1)},
-        {"蜗轮齿数", "z2", text(r_.z2)},
-        {"蜗杆分度圆直径", "d1", text(r_.d1) + "mm"},
-        {"蜗轮分度圆直径", "d2", text(r_.d2) + "mm"},
-        {"蜗杆顶圆直径", "da1", text(r_.da1) + "mm"},
-        {"蜗轮喉圆直径", "da2", text(r_.da2) + "mm"},
-        {"中心距", "a", text(r_.a) + "mm"},
-        {"蜗杆分度圆柱导程角", "γ", text(r_.gamma) + "°"},
-    };
 }
 
 SheetPlot SheetComposer::efficiencyPlot() const {

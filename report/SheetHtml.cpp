@@ -96,13 +96,17 @@ QString sheetHtml(const CalculationSheet& sheet, SheetPlots plots) {
     }
     html += QStringLiteral("</tbody>\n</table>\n");
 
-    html += QStringLiteral("<h2>主要几何尺寸</h2>\n<table class=\"geometry\" border=\"1\" "
-                           "cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<thead><tr>"
-                           "<th>名称</th><th>代号</th><th>数值</th></tr></thead>\n<tbody>\n");
+    html += QStringLiteral(
+        "<h2>主要几何尺寸</h2>\n<table class=\"geometry\" border=\"1\" "
+        "cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<thead><tr>"
+        "<th width=\"20%\">名称</th><th width=\"10%\">代号</th><th width=\"48%\">计算公式"
+        "</th><th width=\"22%\">数值</th></tr></thead>\n"
+        "<tbody>\n");
     for (const SheetGeometryRow& row : sheet.geometry) {
-        html += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"center\">%3"
-                               "</td></tr>\n")
-                    .arg(escaped(row.name), escaped(row.symbol), escaped(row.value));
+        html += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td>%3</td>"
+                               "<td align=\"center\">%4</td></tr>\n")
+                    .arg(escaped(row.name), escaped(row.symbol), escaped(row.formula),
+                         escaped(row.value));
     }
     html += QStringLiteral("</tbody>\n</table>\n");
 

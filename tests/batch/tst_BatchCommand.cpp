@@ -140,8 +140,8 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         // 51 record fields, the four choice texts, the looked-up values, the
-        // forces, self-locking and worm stiffness, and the list.
-        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1);
+        // forces, self-locking and worm stiffness, the geometry and the list.
+        QCOMPARE(object.size(), 51 + 4 + 1 + 3 + 1 + 1);
         QCOMPARE(object.value(QStringLiteral("lookedUp")).toObject(), QJsonObject());
         const QJsonObject forces = object.value(QStringLiteral("forces")).toObject();
         QCOMPARE(forces.keys(),
@@ -169,6 +169,18 @@ private slots:
         QCOMPARE(object.value(QStringLiteral("deltaT")).toDouble(-1), 0.0);
         QCOMPARE(object.value(QStringLiteral("cycles")).toDouble(), 14400000.0);
         QCOMPARE(object.value(QStringLiteral("z2")).toInt(), 40);
+        const QJsonObject geometry = object.value(QStringLiteral("geometry")).toObject();
+        QCOMPARE(geometry.keys(),
+                 (QStringList{
+                     "a",   "alphaN", "b1",    "b2",         "c",         "d2",       "da1", "da2",
+                     "de2", "df1",    "df2",   "gammaExact", "gammaText", "grade",    "h1",  "h2",
+                     "ha1", "ha2",    "hf1",   "hf2",        "mn",        "px",       "pz",  "rg2",
+                     "sn1", "sx1",    "theta", "wheelBore",  "wheelKey",  "wormShaft"}));
+        // The centre distance is the list's.
+        QCOMPARE(geometry.value(QStringLiteral("a")).toDouble(),
+                 object.value(QStringLiteral("a")).toDouble());
+        QCOMPARE(geometry.value(QStringLiteral("wheelKey")).toObject().keys(),
+                 (QStringList{"b", "h", "t2"}));
     }
 
     // The sheet needs no display: the tool takes the offscreen platform itself.
@@ -206,6 +218,60 @@ private slots:
         QCOMPARE(sheet.out, QByteArray());
         QCOMPARE(sheet.exitCode, plain.exitCode);
         QCOMPARE(sheet.err, plain.err);
+    }
+
+    // The drawings need no display either; a design that stops has none:
+    // exit 2, the stop as for the list, then why there is no drawing.
+    void drawings_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::newRow("DXF, both") << QStringList{"--format=drawing-dxf"}
+                                   << QByteArray("999\ndxflib") << QByteArray("WD-02");
+        QTest::newRow("DXF, the wheel") << QStringList{"--format=drawing-dxf", "--part", "wheel"}
+                                        << QByteArray("999\ndxflib") << QByteArray("WD-01");
+        QTest::newRow("PDF, the worm") << QStringList{"--format", "drawing-pdf", "--part=worm"}
+                                       << QByteArray("%PDF-") << QByteArray("%%EOF");
+        QTest::newRow("SVG") << QStringList{"--format=drawing-svg"} << QByteArray("<?xml")
+                             << QByteArray("</svg>");
+    }
+    void drawings() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, holds);
+        const Run run =
+            runBatch(arguments + QStringList{QStringLiteral("closed_drive.design")}, {}, kData,
+                     {QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(start), run.out.left(40).constData());
+        QVERIFY(run.out.contains(holds));
+    }
+    void drawingOfStoppedDesign() {
+        const QString design =
+            QStringLiteral("refused/") + QDir(kData + QStringLiteral("/refused"))
+                                             .entryList({QStringLiteral("*.design")}, QDir::Files)
+                                             .first();
+        const Run plain = runBatch({design});
+        const Run drawing = runBatch({QStringLiteral("--format=drawing-dxf"), design});
+        QCOMPARE(drawing.exitCode, 2);
+        QCOMPARE(drawing.out, QByteArray());
+        QCOMPARE(drawing.err, plain.err + QByteArray("设计未完成，无法绘制零件图。\n"));
+    }
+    void partNeedsADrawing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("unknown part") << QStringList{"--format=drawing-pdf", "--part=gear"}
+                                      << QByteArray("未知的零件“gear”：应为wheel或worm\n");
+        QTest::newRow("part of a list") << QStringList{"--part=wheel"}
+                                        << QByteArray("--part只用于零件图格式（drawing-dxf、"
+                                                      "drawing-pdf、drawing-svg）\n");
+    }
+    void partNeedsADrawing() {
+        QFETCH(QStringList, arguments);
+        const Run run = runBatch(arguments + QStringList{QStringLiteral("closed_drive.design")});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QTEST(run.err, "error");
     }
 
     // Every row with its row values, a and outcome; a stopped row with where

@@ -62,6 +62,8 @@ private slots:
     void verdictsOfTheChecks();
     void forces();
     void openDriveHasNoThermalBalance();
+    void geometry_data();
+    void geometry();
     void plots();
 };
 
@@ -197,6 +199,75 @@ void tst_CalculationSheet::forces() {
     }
     QCOMPARE(qs(findLine(sheet, "蜗杆圆周力Ft1（=蜗轮轴向力Fa2）")->substituted),
              QStringLiteral("2 × 36475.7 ÷ 80"));
+}
+
+void tst_CalculationSheet::geometry_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("formula"); // the row's formula starts so
+    QTest::newRow("px") << "px"
+                        << "25.13274mm"
+                        << "π × m = 3.1415926 × 8";
+    QTest::newRow("γ") << "γ"
+                       << "11°18′36″（11.31°）"
+                       << "arctan(z1 × m ÷ d1)";
+    QTest::newRow("df1") << "df1"
+                         << "60.8mm"
+                         << "d1 − 2.4m = 80 − 2.4 × 8";
+    QTest::newRow("sn1") << "sn1"
+                         << "12.32234mm"
+                         << "sx1 × cos γ";
+    QTest::newRow("αn") << "αn"
+                        << "19.64159°"
+                        << "arctan(tan 20° × cos γ)";
+    QTest::newRow("df2") << "df2"
+                         << "300.8mm"
+                         << "d2 − 2.4m";
+    QTest::newRow("a") << "a"
+                       << "200mm"
+                       << "(d1 + d2) ÷ 2 = (80 + 320) ÷ 2";
+    QTest::newRow("rg2") << "rg2"
+                         << "32mm"
+                         << "a − da2 ÷ 2 = 200 − 336 ÷ 2";
+    QTest::newRow("de2") << "de2"
+                         << "348mm"
+                         << "da2 + 1.5m = 336 + 1.5 × 8，向下取整";
+    QTest::newRow("b2") << "b2"
+                        << "72mm"
+                        << "0.75 × da1 = 0.75 × 96";
+    QTest::newRow("θ") << "θ"
+                       << "128.3161°"
+                       << "2arcsin(b2 ÷ d1)";
+    QTest::newRow("b1") << "b1"
+                        << "108mm"
+                        << "(11 + 0.06z2) × m = (11 + 0.06 × 40) × 8";
+    QTest::newRow("bore") << "d"
+                          << "50mm"
+                          << "110 × ∛(P1 × η ÷ n2) × 1.05";
+    QTest::newRow("key") << "b×h"
+                         << "14×9mm，毂槽深t2=3.8mm"
+                         << "按轴孔直径d查GB/T 1095";
+    QTest::newRow("worm shaft") << "ds"
+                                << "20mm"
+                                << "110 × ∛(P1 ÷ n1) × 1.05";
+    QTest::newRow("hub") << "dh"
+                         << "80mm"
+                         << "1.6 × d";
+    QTest::newRow("web") << "C"
+                         << "22mm"
+                         << "0.3 × b2";
+}
+
+void tst_CalculationSheet::geometry() {
+    QFETCH(QString, symbol);
+    const CalculationSheet sheet = sheetOf(QStringLiteral("closed_drive.design"));
+    const auto row =
+        std::find_if(sheet.geometry.begin(), sheet.geometry.end(),
+                     [&](const SheetGeometryRow& r) { return qs(r.symbol) == symbol; });
+    QVERIFY(row != sheet.geometry.end());
+    QTEST(qs(row->value), "value");
+    QFETCH(QString, formula);
+    QVERIFY2(qs(row->formula).startsWith(formula), row->formula.c_str());
 }
 
 void tst_CalculationSheet::openDriveHasNoThermalBalance() {

@@ -245,6 +245,7 @@ private:
     int actionsInRun = 0;
     QString savedSheet;                   // set by an action that saved the calculation sheet
     QString savedFile;                    // set by an action that saved the list
+    QString savedDrawing;                 // set by an action that saved the part drawings
     QString savedDesign;                  // set by an action that saved the design
     QRandomGenerator designRandom{kSeed}; // the design buttons' own
     int designActions = 0;
@@ -362,9 +363,10 @@ private:
         }
         interaction->lastSaved.clear();
         const bool sheet = button->objectName() == QLatin1String("cmdSheet");
+        const bool drawing = button->objectName() == QLatin1String("cmdDrawing");
         press(button);
         if (!interaction->lastSaved.isEmpty()) {
-            (sheet ? savedSheet : savedFile) = interaction->lastSaved;
+            (drawing ? savedDrawing : sheet ? savedSheet : savedFile) = interaction->lastSaved;
         }
         return done;
     }
@@ -451,6 +453,15 @@ private:
             if (!file.open(QIODevice::ReadOnly) ||
                 !file.readAll().startsWith("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) {
                 return QStringLiteral("the saved file is not the calculation sheet");
+            }
+        }
+        if (!savedDrawing.isEmpty()) {
+            // A name without .pdf or .svg gets the DXF form, both parts.
+            QFile file(savedDrawing);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (!bytes.startsWith("999\ndxflib") || !bytes.contains("WD-01") ||
+                !bytes.contains("WD-02")) {
+                return QStringLiteral("the saved file is not the part drawings");
             }
         }
         // A saved design holds the windows as they stand and reads back.
@@ -550,6 +561,7 @@ private slots:
             ++actionsInRun;
             savedFile.clear();
             savedSheet.clear();
+            savedDrawing.clear();
             const QString done = oneAction();
             settle();
             if (done.startsWith(QLatin1String("click CandidateDialog.cmdChoose"))) {

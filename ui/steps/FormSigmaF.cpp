@@ -48,7 +48,8 @@ StepOneChoiceTexts stepOneChoiceTexts(const std::string& list) {
 
 FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     : StepWindow(session, 5, parent), ui_(std::make_unique<Ui::FormSigmaF>()),
-      output_(session.interaction), sheetOutput_(session.interaction) {
+      output_(session.interaction), sheetOutput_(session.interaction),
+      drawingOutput_(session.interaction) {
     ui_->setupUi(this);
     applyFonts();
     prepareWindow(this);
@@ -75,6 +76,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     connect(ui_->cmdPrint, &QPushButton::clicked, this,
             [this] { output_.print(this, listText()); });
     connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
+    connect(ui_->cmdDrawing, &QPushButton::clicked, this, &FormSigmaF::saveDrawings);
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
     connectDesignButtons();
@@ -85,8 +87,8 @@ FormSigmaF::~FormSigmaF() = default;
 // As on every step window, but the small buttons are 9 pt bold.
 void FormSigmaF::applyFonts() {
     applyWindowFonts(this);
-    for (QPushButton* button :
-         {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF, ui_->cmdSheet}) {
+    for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF,
+                                ui_->cmdSheet, ui_->cmdDrawing}) {
         button->setFont(songFont(9, true));
     }
 }
@@ -201,6 +203,7 @@ void FormSigmaF::showParameters() {
     ui_->cmdPrint->setEnabled(true);
     ui_->cmdSave->setEnabled(true);
     ui_->cmdSheet->setEnabled(true);
+    ui_->cmdDrawing->setEnabled(true);
     const QString previous = session().navigator.listOf(4);
     setListText(toQt(ComposeListStep5(toUtf8(previous), record(), withThermalBalance)));
 }
@@ -208,12 +211,21 @@ void FormSigmaF::showParameters() {
 // The sheet of the design as this window shows it: the record, the step 1
 // choices as the list names them, the list itself and the entries that hold
 // looked-up texts.
-void FormSigmaF::saveSheet() {
+DesignResult FormSigmaF::shownDesign() {
     DesignResult design;
     design.outcome = DesignOutcome::Complete;
     design.record = record();
     design.list = toUtf8(listText());
     design.choices = stepOneChoiceTexts(design.list);
     design.lookedUp = session().lookedUp.entries();
-    sheetOutput_.save(this, design);
+    return design;
+}
+
+void FormSigmaF::saveSheet() {
+    sheetOutput_.save(this, shownDesign());
+}
+
+// The drawings of the same design: the worm wheel and the worm.
+void FormSigmaF::saveDrawings() {
+    drawingOutput_.save(this, shownDesign());
 }

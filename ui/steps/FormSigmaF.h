@@ -3,6 +3,7 @@
 #include "calc/EfficiencyChecks.h"
 #include "outputs/CalculationSheetOutput.h"
 #include "outputs/ParameterListOutput.h"
+#include "outputs/PartDrawingOutput.h"
 #include "steps/StepWindow.h"
 
 #include <memory>
@@ -38,11 +39,14 @@ private:
     void checkTemperatureRise(); // cmdΔt
     void acceptTemperatureRise(const QString& text);
     void refuseTemperatureRise();
-    void showParameters(); // cmdCan
-    void saveSheet();      // cmdSheet
+    void showParameters();      // cmdCan
+    void saveSheet();           // cmdSheet
+    void saveDrawings();        // cmdDrawing
+    DesignResult shownDesign(); // the design as this window shows it
 
     std::unique_ptr<Ui::FormSigmaF> ui_;
     ParameterListOutput output_;
     CalculationSheetOutput sheetOutput_;
+    PartDrawingOutput drawingOutput_;
     std::optional<bool> temperatureAnswer_;
 };

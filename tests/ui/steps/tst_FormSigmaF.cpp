@@ -191,9 +191,9 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("圆柱蜗杆传动设计计算"));
         QCOMPARE(window->size(), QSize(794, 548));
         const QList<std::pair<const char*, const char*>> buttons{
-            {"cmdPrint", "打印参数"}, {"cmdSave", "保存参数"},   {"cmdCan", "显示参数"},
-            {"cmdEnd", "结束"},       {"cmdcha", "插入法"},      {"cmdσFX", "计算[σF]"},
-            {"cmdΔt", "计算Δt"},      {"cmdSheet", "计算说明书"}};
+            {"cmdPrint", "打印参数"}, {"cmdSave", "保存参数"},    {"cmdCan", "显示参数"},
+            {"cmdEnd", "结束"},       {"cmdcha", "插入法"},       {"cmdσFX", "计算[σF]"},
+            {"cmdΔt", "计算Δt"},      {"cmdSheet", "计算说明书"}, {"cmdDrawing", "零件图"}};
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(button(name)->text(), QString::fromUtf8(caption));
         }
@@ -215,6 +215,7 @@ private slots:
         QTest::newRow("small button") << "cmdcha" << 9.0 << true;
         QTest::newRow("small button 2") << "cmdPrint" << 9.0 << true;
         QTest::newRow("sheet button") << "cmdSheet" << 9.0 << true;
+        QTest::newRow("drawing button") << "cmdDrawing" << 9.0 << true;
         QTest::newRow("button") << "cmdσFX" << 10.5 << true;
         QTest::newRow("finishing button") << "cmdEnd" << 10.5 << true;
         QTest::newRow("list") << "Textbiao5" << 10.5 << true;
@@ -586,6 +587,41 @@ private slots:
         QCOMPARE(
             interaction.calls.last().request.filters,
             QStringList({"计算说明书 (*.html)", "OpenDocument 文本 (*.odt)", "PDF 文件 (*.pdf)"}));
+    }
+
+    // "零件图" is enabled with "计算说明书"; it writes both parts in the form the
+    // name's extension asks for.
+    void drawingButtonFollowsTheSheet() {
+        arrive(Drive::Closed);
+        QVERIFY(!button("cmdDrawing")->isEnabled());
+        acceptRise();
+        QVERIFY(!button("cmdDrawing")->isEnabled());
+        click("cmdCan");
+        QVERIFY(button("cmdDrawing")->isEnabled());
+        QCOMPARE(button("cmdDrawing")->geometry().top(), button("cmdSheet")->geometry().top());
+
+        const QString dxf = dir.filePath(QStringLiteral("drive.dxf"));
+        interaction.expectSave(dxf);
+        click("cmdDrawing");
+        const QByteArray drawn = readFile(dxf);
+        QVERIFY(drawn.contains("SECTION"));
+        QVERIFY(drawn.contains("AC1015"));
+        QVERIFY(drawn.contains("WD-01"));
+        QVERIFY(drawn.contains("WD-02"));
+        QCOMPARE(interaction.calls.last().request.filters,
+                 QStringList({"DXF 图形 (*.dxf)", "PDF 文件 (*.pdf)", "SVG 图形 (*.svg)"}));
+        QCOMPARE(interaction.calls.last().request.initialName,
+                 QStringLiteral("蜗杆传动零件图.dxf"));
+
+        const QString pdf = dir.filePath(QStringLiteral("drive.pdf"));
+        interaction.expectSave(pdf);
+        click("cmdDrawing");
+        QVERIFY(readFile(pdf).startsWith("%PDF-"));
+        QCOMPARE(interaction.calls.last().request.initialName, dxf);
+        const QString svg = dir.filePath(QStringLiteral("drive.svg"));
+        interaction.expectSave(svg);
+        click("cmdDrawing");
+        QVERIFY(readFile(svg).contains("<svg"));
     }
 
     // A disk that fills up while the list is saved: the list saved before stays
