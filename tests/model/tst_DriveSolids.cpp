@@ -1,6 +1,7 @@
 // The worm and the wheel as solids, measured with the kernel: sizes, the
 // teeth on the pitch circle, the thread on d1, and the mesh at four angles.
 
+#include "DesignedDrive.h"
 #include "HandGeometry.h"
 #include "model/DriveSolids.h"
 #include "model/SolidTools.h"
@@ -62,7 +63,7 @@ const Built& BuiltDrive(const QString& name, const DriveGeometry& g) {
 
 void AddDrives() {
     QTest::addColumn<DriveGeometry>("geometry");
-    QTest::newRow("closed drive m8 d80 z1=2 z2=40") << HandGeometry(8, 80, 2, 40);
+    QTest::newRow("closed drive m8 d80 z1=2 z2=40") << DesignedClosedDrive();
     // The other drives take about a minute each: on asking.
     if (!qEnvironmentVariableIsEmpty("WORMDRIVE_MODEL_ALL_DRIVES")) {
         QTest::newRow("m5 d50 z1=1 z2=31") << HandGeometry(5, 50, 1, 31);
@@ -73,6 +74,7 @@ void AddDrives() {
 
 const Built& Current() {
     QFETCH(DriveGeometry, geometry);
+
     return BuiltDrive(QString::fromUtf8(QTest::currentDataTag()), geometry);
 }
 
@@ -171,6 +173,14 @@ class DriveSolidsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void closedDriveIsDesigned() {
+        const DriveGeometry g = DesignedClosedDrive();
+        QCOMPARE(g.m, 8.0);
+        QCOMPARE(g.d1, 80.0);
+        QCOMPARE(g.z1, 2);
+        QCOMPARE(g.z2, 40);
+    }
+
     void solidsAreValidWithPlausibleVolumes_data() { AddDrives(); }
     void solidsAreValidWithPlausibleVolumes() {
         const Built& b = Current();
@@ -281,6 +291,9 @@ private slots:
     // common volume is measured and held to 0.02·m³.
     void meshWithoutInterference_data() { AddDrives(); }
     void meshWithoutInterference() {
+        if (!qEnvironmentVariableIsEmpty("WORMDRIVE_MODEL_SKIP_MESH")) {
+            QSKIP("the mesh is measured in the debug run");
+        }
         const Built& b = Current();
         const DriveGeometry& g = b.g;
         for (int degrees : {0, 90, 180, 270}) {
@@ -303,8 +316,8 @@ private slots:
     }
 
     void stepFileReadsBack() {
-        const Built& b = BuiltDrive(QStringLiteral("closed drive m8 d80 z1=2 z2=40"),
-                                    HandGeometry(8, 80, 2, 40));
+        const Built& b =
+            BuiltDrive(QStringLiteral("closed drive m8 d80 z1=2 z2=40"), DesignedClosedDrive());
         const std::string bytes =
             StepBytes({WormStepPart(b.solids.worm), WheelStepPart(b.solids.wheel)});
         QVERIFY(bytes.find("AUTOMOTIVE_DESIGN") != std::string::npos); // AP214
