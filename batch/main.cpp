@@ -1,5 +1,7 @@
 #include "CandidateOutput.h"
 #include "DesignOutput.h"
+#include "ModelModule.h"
+#include "ModelOutput.h"
 #include "SheetModule.h"
 #include "StandardStreams.h"
 #include "design/CandidateTable.h"
@@ -89,8 +91,20 @@ std::optional<SheetFormat> sheetFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-// The result on standard output: exit 0, or 3 with the reason when it could not be written.
+// The file -o names; standard output when empty.
+QString outputPath;
+
+// The result on standard output, or whole into the file -o names: exit 0,
+// or 3 with the reason when it could not be written.
 int writeOutput(const QByteArray& output) {
+    if (!outputPath.isEmpty()) {
+        QString error;
+        if (!saveWholeFile(outputPath, output, &error)) {
+            printError(error.toStdString());
+            return kNotWritten;
+        }
+        return kComplete;
+    }
     errno = 0;
     const auto size = static_cast<std::size_t>(output.size());
     if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
@@ -165,10 +179,12 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, "
-                       "the calculation sheet as sheet-html, sheet-odt or sheet-pdf, or the part "
-                       "drawings (A3, worm wheel WD-01 and worm WD-02) as drawing-dxf, "
-                       "drawing-pdf or drawing-svg."),
+        QStringLiteral(
+            "Output format: text (UTF-8, LF), gbk (the saved file's bytes), json, "
+            "the calculation sheet as sheet-html, sheet-odt or sheet-pdf, or the part "
+            "drawings (A3, worm wheel WD-01 and worm WD-02) as drawing-dxf, "
+            "drawing-pdf or drawing-svg, or the solid model of worm and wheel in mesh as "
+            "model-step (STEP AP214; volume and mass on standard error)."),
         QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(formatOption);
     const QCommandLineOption candidatesOption(
@@ -180,10 +196,16 @@ int main(int argc, char* argv[]) {
     parser.addOption(candidatesOption);
     const QCommandLineOption partOption(
         QStringLiteral("part"),
-        QStringLiteral("With a drawing format: the part to draw, wheel or worm; both when absent "
-                       "(the DXF and SVG hold the two sheets side by side, the PDF two pages)."),
+        QStringLiteral("With a drawing format or model-step: the part, wheel or worm; both when "
+                       "absent (the DXF and SVG hold the two sheets side by side, the PDF two "
+                       "pages, the STEP file two solids)."),
         QStringLiteral("part"));
     parser.addOption(partOption);
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Writes the result whole into FILE instead of standard output."),
+        QStringLiteral("FILE"));
+    parser.addOption(outputOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
 
@@ -202,6 +224,7 @@ int main(int argc, char* argv[]) {
     OutputFormat format = OutputFormat::Text;
     std::optional<SheetFormat> sheet;
     std::optional<DrawingFormat> drawing;
+    const bool model = formatName == u"model-step";
     if (formatName == u"gbk") {
         format = OutputFormat::Gbk;
     } else if (formatName == u"json") {
@@ -210,18 +233,18 @@ int main(int argc, char* argv[]) {
         sheet = form;
     } else if (const auto drawn = drawingFormatNamed(formatName)) {
         drawing = drawn;
-    } else if (formatName != u"text") {
+    } else if (formatName != u"text" && !model) {
         return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk、json、sheet-html、"
-                                       "sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf或"
-                                       "drawing-svg")
+                                       "sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、"
+                                       "drawing-svg或model-step")
                             .arg(formatName));
     }
     DrawingParts parts = DrawingParts::Both;
     if (parser.isSet(partOption)) {
         const QString part = parser.value(partOption);
-        if (!drawing) {
+        if (!drawing && !model) {
             return unusable(QStringLiteral("--part只用于零件图格式（drawing-dxf、drawing-pdf、"
-                                           "drawing-svg）"));
+                                           "drawing-svg）和model-step"));
         }
         if (part == u"wheel") {
             parts = DrawingParts::Wheel;
@@ -232,7 +255,8 @@ int main(int argc, char* argv[]) {
         }
     }
     const bool candidates = parser.isSet(candidatesOption);
-    if (candidates && (format == OutputFormat::Gbk || sheet || drawing)) {
+    outputPath = parser.value(outputOption);
+    if (candidates && (format == OutputFormat::Gbk || sheet || drawing || model)) {
         return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
     }
     const QStringList arguments = parser.positionalArguments();
@@ -273,6 +297,10 @@ int main(int argc, char* argv[]) {
         return kUnusable;
     case DesignOutcome::Stopped:
         printError(stopText(result.stop));
+        if (model) {
+            printError("设计未完成，无法生成三维模型。");
+            return kUnusable;
+        }
         if (drawing) {
             // A design that stops has no geometry to draw.
             printError("设计未完成，无法绘制零件图。");
@@ -281,6 +309,20 @@ int main(int argc, char* argv[]) {
         return kRefused;
     case DesignOutcome::Complete:
         break;
+    }
+    if (model) {
+        // Open CASCADE is loaded only now, for the model alone.
+        ModelModule modelModule;
+        QString error;
+        if (!modelModule.load(&error)) {
+            return unusable(error);
+        }
+        const QByteArray bytes = ModelStepBytes(modelModule, result, parts != DrawingParts::Wheel,
+                                                parts != DrawingParts::Worm);
+        if (bytes.isEmpty()) {
+            return kNotWritten;
+        }
+        return writeOutput(bytes);
     }
     if (drawing) {
         const QByteArray bytes = sheetModule.drawingBytes(result, *drawing, parts);

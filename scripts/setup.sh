@@ -5,7 +5,9 @@
 WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-arphic-uming
                     qt6-svg-dev libzip-dev librsvg2-bin help2man
                     xvfb xauth xdotool poppler-utils python3-ezdxf librecad libdxflib-dev
-                    desktop-file-utils appstream libxml2-utils shared-mime-info man-db)
+                    desktop-file-utils appstream libxml2-utils shared-mime-info man-db
+                    libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+                    libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev libtbb-dev)
 
 ensure_packages() {
     local missing=()

@@ -264,7 +264,7 @@ private slots:
                                       << QByteArray("未知的零件“gear”：应为wheel或worm\n");
         QTest::newRow("part of a list") << QStringList{"--part=wheel"}
                                         << QByteArray("--part只用于零件图格式（drawing-dxf、"
-                                                      "drawing-pdf、drawing-svg）\n");
+                                                      "drawing-pdf、drawing-svg）和model-step\n");
     }
     void partNeedsADrawing() {
         QFETCH(QStringList, arguments);
@@ -272,6 +272,37 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QTEST(run.err, "error");
+    }
+
+    // The worm alone as STEP, written whole into the file -o names, with its
+    // volume and mass on standard error.
+    void modelStepOfTheWorm() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("worm.step"));
+        const Run run =
+            runBatch({QStringLiteral("--format=model-step"), QStringLiteral("--part=worm"),
+                      QStringLiteral("-o"), path, QStringLiteral("closed_drive.design")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("蜗杆：体积 ") && run.err.contains(" mm³，质量 ") &&
+                     run.err.contains(" kg\n用时：蜗杆 ") && !run.err.contains("蜗轮："),
+                 run.err.constData());
+        const QByteArray step = readFile(path);
+        QVERIFY(step.startsWith("ISO-10303-21;"));
+        QVERIFY(step.contains("AUTOMOTIVE_DESIGN"));
+        QVERIFY(step.contains("PRODUCT('蜗杆'"));
+        QVERIFY(!step.contains("PRODUCT('蜗轮'"));
+    }
+
+    // The kernel is a module loaded for a model only: the tool itself does
+    // not link it.
+    void listFormatsNeedNoKernel() {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(WORMDRIVE_BATCH)});
+        QVERIFY(ldd.waitForFinished(10000));
+        const QByteArray libraries = ldd.readAllStandardOutput();
+        QVERIFY(libraries.contains("libQt6Core"));
+        QVERIFY(!libraries.contains("libTK"));
     }
 
     // Every row with its row values, a and outcome; a stopped row with where

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+
+#include <string>
+#include <vector>
+
+// One named, coloured solid of the STEP file.
+struct StepPart {
+    TopoDS_Shape solid;
+    std::string name; // UTF-8
+    double red = 0, green = 0, blue = 0;
+};
+
+// Steel grey for the worm, bronze for the wheel.
+StepPart WormStepPart(const TopoDS_Shape& worm);
+StepPart WheelStepPart(const TopoDS_Shape& wheel);
+
+// The parts as a STEP file (AP214, millimetres) through an XDE document, so
+// that CAD programs show their names and colours; throws std::runtime_error
+// when the kernel cannot write it.
+std::string StepBytes(const std::vector<StepPart>& parts);
