@@ -1,28 +1,20 @@
 #include "ModelModule.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "ModuleLibrary.h"
+
 #include <QLibrary>
-#include <QStringList>
 
 bool ModelModule::load(QString* error) {
-    const QString executableFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     QStringList tried;
-    const QStringList folders{executableFolder,
-                              executableFolder +
-                                  QStringLiteral("/../" WORMDRIVE_SHEET_MODULE_RELATIVE_DIR),
-                              QStringLiteral(WORMDRIVE_SHEET_MODULE_DIR)};
-    for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(QStringLiteral("wormdrive-model")));
-        if (!library.load()) {
-            tried << library.errorString();
-            continue;
-        }
-        step_ = reinterpret_cast<ModelStepFunction>(library.resolve(kModelStepSymbol));
-        if (step_) {
-            return true;
-        }
-        tried << library.errorString();
+    const bool loaded = loadModule(
+        QStringLiteral("wormdrive-model"),
+        [this](QLibrary& library) {
+            step_ = reinterpret_cast<ModelStepFunction>(library.resolve(kModelStepSymbol));
+            return step_ != nullptr;
+        },
+        &tried);
+    if (loaded) {
+        return true;
     }
     if (error) {
         *error = QStringLiteral("无法载入三维模型模块（wormdrive-model 未安装？）：%1")
