@@ -13,6 +13,15 @@
 
 namespace {
 
+// A bound on the tool's memory, so that reading an endless file fails the
+// test instead of the machine. AddressSanitizer reserves terabytes of address
+// space, so under it the bound is left to the plain build.
+#ifdef __SANITIZE_ADDRESS__
+const QString kMemoryBound;
+#else
+const QString kMemoryBound = QStringLiteral("ulimit -v 1000000; ");
+#endif
+
 const QString kData = QStringLiteral(WORMDRIVE_TEST_DATA "/batch");
 
 struct Run {
@@ -128,14 +137,14 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.design"))), 0600) ==
                 0);
         const Run run =
-            runShell(QStringLiteral("ulimit -v 1000000; exec \"$0\" %1").arg(name), folder.path());
+            runShell(kMemoryBound + QStringLiteral("exec \"$0\" %1").arg(name), folder.path());
         QCOMPARE(QString::fromUtf8(run.err), error);
         QCOMPARE(run.exitCode, 2);
     }
 
     // An endless standard input is read up to the one limit of a design file.
     void endlessStandardInput() {
-        const Run run = runShell(QStringLiteral("ulimit -v 1000000; exec \"$0\" - </dev/zero"));
+        const Run run = runShell(kMemoryBound + QStringLiteral("exec \"$0\" - </dev/zero"));
         QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("-: 文件过大，不是设计文件\n"));
         QCOMPARE(run.exitCode, 2);
     }
