@@ -1,11 +1,8 @@
+#include "OutputFiles.h"
 #include "ScriptedInteraction.h"
-#include "design/Design.h"
-#include "design/DesignRun.h"
 #include "outputs/PartDrawingOutput.h"
-#include "report/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,36 +10,11 @@
 
 #include <unistd.h>
 
+using namespace outputs;
+
 namespace {
 
 const QString kFirstName = QStringLiteral("蜗杆传动零件图.dxf");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-DesignResult closedDrive() {
-    const QByteArray bytes =
-        readFile(QStringLiteral(WORMDRIVE_TEST_DATA "/batch/closed_drive.design"));
-    std::string error;
-    const auto design = Design::parse(bytes.toStdString(), "closed_drive.design", &error);
-    return design ? runDesign(*design) : DesignResult{};
-}
-
-// The critical message of a save of whole drawings that fails at `path`.
-QString saveFailure(const QString& path) {
-    QString error;
-    if (saveWholeFile(path, QByteArray(200000, 'x'), &error)) {
-        return {};
-    }
-    return QStringLiteral("无法保存文件：\r\n") + error;
-}
 
 } // namespace
 
