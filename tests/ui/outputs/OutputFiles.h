@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 // What the tests of the outputs share: files read and written whole, the
@@ -37,6 +38,13 @@ inline QString saveFailure(const QString& path) {
         return {};
     }
     return QStringLiteral("无法保存文件：\r\n") + error;
+}
+
+// Mounts a file system of 64 KiB at `folder`: too small for a whole output.
+inline bool mountSmallDisk(const QString& folder) {
+    return QProcess::execute(QStringLiteral("mount"),
+                             {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                              QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) == 0;
 }
 
 } // namespace outputs

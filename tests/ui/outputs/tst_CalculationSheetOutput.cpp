@@ -145,11 +145,7 @@ private slots:
         }
         const QString folder = dir.filePath(QStringLiteral("full"));
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}),
-            0);
+        QVERIFY(mountSmallDisk(folder));
         mounted = folder;
         const QString path = folder + QStringLiteral("/sheet.pdf");
         QVERIFY(writeFile(path, "old sheet"));
