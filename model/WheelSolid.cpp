@@ -21,6 +21,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <ShapeFix_Face.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -53,12 +54,18 @@ TopoDS_Edge Segment(const gp_Pnt& p, const gp_Pnt& q) {
     return BRepBuilderAPI_MakeEdge(p, q);
 }
 
-TopoDS_Edge Interpolated(const std::vector<gp_Pnt>& points) {
+// The curve through the points at the given parameters. Every section's
+// flank takes the same parameters, so that the curves share one knot vector
+// and the loft through them keeps their few poles (with parameters of their
+// own, the loft merges every section's knots: hundreds of poles a face).
+TopoDS_Edge Interpolated(const std::vector<gp_Pnt>& points, const std::vector<double>& parameters) {
     Handle(TColgp_HArray1OfPnt) array = new TColgp_HArray1OfPnt(1, int(points.size()));
+    Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, int(points.size()));
     for (size_t i = 0; i < points.size(); ++i) {
         array->SetValue(int(i) + 1, points[i]);
+        at->SetValue(int(i) + 1, parameters[i]);
     }
-    GeomAPI_Interpolate interpolate(array, Standard_False, 1e-9);
+    GeomAPI_Interpolate interpolate(array, at, Standard_False, 1e-9);
     interpolate.Perform();
     if (!interpolate.IsDone()) {
         throw std::runtime_error("蜗轮齿槽曲线插值失败");
@@ -80,19 +87,25 @@ TopoDS_Wire ToothOutline(const ToothSpaceSection& s, int z2) {
             GC_MakeArcOfCircle(at(r, from), at(r, (from + to) / 2), at(r, to)).Value());
     };
     const double middle = (s.left.front().angle + s.right.front().angle) / 2;
+    // The share of the height from the root, the same in every section.
+    auto height = [&](double r) { return (r - s.root) / (s.top - s.root); };
     std::vector<gp_Pnt> left;
     std::vector<gp_Pnt> right;
+    std::vector<double> up;
+    std::vector<double> down;
     for (const FlankPoint& f : s.left) {
         left.push_back(at(f.r, f.angle));
+        up.push_back(height(f.r));
     }
     for (auto f = s.right.rbegin(); f != s.right.rend(); ++f) {
         right.push_back(at(f->r, f->angle + pitch));
+        down.push_back(1 - height(f->r));
     }
     BRepBuilderAPI_MakeWire wire;
     wire.Add(arc(s.root, middle, s.left.front().angle));
-    wire.Add(Interpolated(left));
+    wire.Add(Interpolated(left, up));
     wire.Add(arc(s.top, s.left.back().angle, s.right.back().angle + pitch));
-    wire.Add(Interpolated(right));
+    wire.Add(Interpolated(right, down));
     wire.Add(arc(s.root, s.right.front().angle + pitch, middle + pitch));
     if (!wire.IsDone()) {
         throw std::runtime_error("蜗轮齿廓截面不连续");
