@@ -15,7 +15,7 @@ struct PartChoice {
 // Seconds spent in each phase of the build.
 struct ModelPhases {
     double worm = 0;  // threads, the booleans of length and shaft ends
-    double wheel = 0; // the tooth-space envelope, the lofts and the sewn shell
+    double wheel = 0; // the tooth-space envelope, the flank surfaces and the sewn shell
 };
 
 // The two solids in mesh at rotation 0 in the drive's coordinates.

@@ -24,8 +24,10 @@ TopoDS_Shape OnlySolid(const TopoDS_Shape& shape, const std::string& what) {
 }
 
 double ShapeVolume(const TopoDS_Shape& shape) {
+    // Integrated to a relative error of 10⁻⁴: the fixed Gauss rule falls short
+    // on the wheel's flanks of one high-degree span across the face width.
     GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props);
+    BRepGProp::VolumeProperties(shape, props, 1e-4, Standard_True);
     return props.Mass();
 }
 

@@ -1,7 +1,9 @@
 #include "model/WheelSolid.h"
 
 #include "model/HobThread.h"
+#include "model/SkinnedSurface.h"
 #include "model/SolidTools.h"
+#include "model/ToothOutline.h"
 #include "model/ToothSpaceSection.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -10,19 +12,12 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepLib.hxx>
-#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <GC_MakeArcOfCircle.hxx>
-#include <GeomAPI_Interpolate.hxx>
-#include <Geom_BSplineCurve.hxx>
-#include <Geom_CylindricalSurface.hxx>
 #include <ShapeFix_Face.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -39,7 +34,7 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kSections = 13;
+constexpr int kSections = 9;
 constexpr int kFlankPoints = 14;
 
 // The blank's outer radius in the plane z: the throat, capped by de2.
@@ -54,65 +49,6 @@ TopoDS_Edge Segment(const gp_Pnt& p, const gp_Pnt& q) {
     return BRepBuilderAPI_MakeEdge(p, q);
 }
 
-// The curve through the points at the given parameters. Every section's
-// flank takes the same parameters, so that the curves share one knot vector
-// and the loft through them keeps their few poles (with parameters of their
-// own, the loft merges every section's knots: hundreds of poles a face).
-TopoDS_Edge Interpolated(const std::vector<gp_Pnt>& points, const std::vector<double>& parameters) {
-    Handle(TColgp_HArray1OfPnt) array = new TColgp_HArray1OfPnt(1, int(points.size()));
-    Handle(TColStd_HArray1OfReal) at = new TColStd_HArray1OfReal(1, int(points.size()));
-    for (size_t i = 0; i < points.size(); ++i) {
-        array->SetValue(int(i) + 1, points[i]);
-        at->SetValue(int(i) + 1, parameters[i]);
-    }
-    GeomAPI_Interpolate interpolate(array, at, Standard_False, 1e-9);
-    interpolate.Perform();
-    if (!interpolate.IsDone()) {
-        throw std::runtime_error("蜗轮齿槽曲线插值失败");
-    }
-    return BRepBuilderAPI_MakeEdge(interpolate.Curve());
-}
-
-// One tooth's part of the rim's outline in the plane of a tooth-space
-// section, from the middle of the space on +Y to the middle of the next,
-// going round with the angle: half the root, the left flank up, the tooth's
-// top, the next space's right flank down, half its root.
-TopoDS_Wire ToothOutline(const ToothSpaceSection& s, int z2) {
-    const double pitch = 2 * kPi / z2;
-    auto at = [&](double r, double angle) {
-        return gp_Pnt(r * std::cos(angle), r * std::sin(angle), s.z);
-    };
-    auto arc = [&](double r, double from, double to) {
-        return BRepBuilderAPI_MakeEdge(
-            GC_MakeArcOfCircle(at(r, from), at(r, (from + to) / 2), at(r, to)).Value());
-    };
-    const double middle = (s.left.front().angle + s.right.front().angle) / 2;
-    // The share of the height from the root, the same in every section.
-    auto height = [&](double r) { return (r - s.root) / (s.top - s.root); };
-    std::vector<gp_Pnt> left;
-    std::vector<gp_Pnt> right;
-    std::vector<double> up;
-    std::vector<double> down;
-    for (const FlankPoint& f : s.left) {
-        left.push_back(at(f.r, f.angle));
-        up.push_back(height(f.r));
-    }
-    for (auto f = s.right.rbegin(); f != s.right.rend(); ++f) {
-        right.push_back(at(f->r, f->angle + pitch));
-        down.push_back(1 - height(f->r));
-    }
-    BRepBuilderAPI_MakeWire wire;
-    wire.Add(arc(s.root, middle, s.left.front().angle));
-    wire.Add(Interpolated(left, up));
-    wire.Add(arc(s.top, s.left.back().angle, s.right.back().angle + pitch));
-    wire.Add(Interpolated(right, down));
-    wire.Add(arc(s.root, s.right.front().angle + pitch, middle + pitch));
-    if (!wire.IsDone()) {
-        throw std::runtime_error("蜗轮齿廓截面不连续");
-    }
-    return wire.Wire();
-}
-
 ToothSpaceSection SectionAt(const DriveGeometry& g, const HobThread& hob, double z) {
     return ComputeToothSpaceSection(hob, z, OuterRadius(g, z), kFlankPoints);
 }
@@ -123,24 +59,32 @@ TopoDS_Shape Turned(const TopoDS_Shape& shape, double angle) {
     return shape.Moved(TopLoc_Location(turn));
 }
 
-// The faces one tooth's outline sweeps through sections from z0 to z1.
-TopoDS_Shape ToothLoft(const DriveGeometry& g, const HobThread& hob, double z0, double z1,
-                       int sections) {
-    BRepOffsetAPI_ThruSections loft(Standard_False, Standard_False, 1e-6);
-    loft.CheckCompatibility(Standard_False);
-    for (int k = 0; k < sections; ++k) {
-        loft.AddWire(ToothOutline(SectionAt(g, hob, z0 + (z1 - z0) * k / (sections - 1)), g.z2));
+// The faces one tooth's outline sweeps through sections from z0 to z1: a
+// surface through each of its five curves. Neighbouring faces end on the
+// same curve, which sewing then takes as one edge.
+TopoDS_Shape ToothFaces(const DriveGeometry& g, const HobThread& hob, double z0, double z1,
+                        int sections) {
+    std::vector<std::vector<Handle(Geom_BSplineCurve)>> curves(5);
+    const std::vector<double> v = SectionPositions(z0, z1, sections);
+    for (const double z : v) {
+        const std::vector<Handle(Geom_BSplineCurve)> outline =
+            ToothOutlineCurves(SectionAt(g, hob, z), g.z2);
+        for (size_t e = 0; e < curves.size(); ++e) {
+            curves[e].push_back(outline[e]);
+        }
     }
-    loft.Build();
-    if (!loft.IsDone()) {
-        throw std::runtime_error("蜗轮齿面放样失败");
+    BRep_Builder builder;
+    TopoDS_Compound faces;
+    builder.MakeCompound(faces);
+    for (const auto& edge : curves) {
+        builder.Add(faces, BRepBuilderAPI_MakeFace(SkinnedSurface(edge, v), 1e-7).Face());
     }
-    return loft.Shape();
+    return faces;
 }
 
 // A side face of the rim: the whole toothed outline, the inner circle a hole.
 TopoDS_Face RimSide(const DriveGeometry& g, const HobThread& hob, double z, double inner) {
-    const TopoDS_Shape tooth = ToothOutline(SectionAt(g, hob, z), g.z2);
+    const TopoDS_Shape tooth = ToothOutlineWire(SectionAt(g, hob, z), g.z2);
     BRepBuilderAPI_MakeWire outline;
     for (int k = 0; k < g.z2; ++k) {
         for (TopExp_Explorer e(Turned(tooth, 2 * kPi * k / g.z2), TopAbs_EDGE); e.More();
@@ -229,13 +173,13 @@ TopoDS_Shape BuildToothedWheel(const DriveGeometry& g) {
     if (!(edge > 0 && edge < face)) {
         throw std::runtime_error("蜗轮喉圆与齿宽不相容");
     }
-    // Three lofts, so that the top follows the throat and the outer cylinder
-    // with the edge between them kept sharp; the teeth are turned copies,
+    // Three pieces across the face width, so that the top follows the throat
+    // and the outer cylinder with the edge between them kept sharp; the teeth are turned copies,
     // sewn with the sides and the inner cylinder into one closed shell.
     const int ends = std::max(3, int(std::ceil((face - edge) / (0.5 * g.m))) + 1);
-    const TopoDS_Shape pieces[] = {ToothLoft(g, hob, -face, -edge, ends),
-                                   ToothLoft(g, hob, -edge, edge, kSections),
-                                   ToothLoft(g, hob, edge, face, ends)};
+    const TopoDS_Shape pieces[] = {ToothFaces(g, hob, -face, -edge, ends),
+                                   ToothFaces(g, hob, -edge, edge, kSections),
+                                   ToothFaces(g, hob, edge, face, ends)};
     BRepBuilderAPI_Sewing sewing(1e-4);
     for (int k = 0; k < g.z2; ++k) {
         for (const TopoDS_Shape& piece : pieces) {
