@@ -48,7 +48,7 @@ std::string StepBytes(const std::vector<StepPart>& parts) {
     for (const StepPart& part : parts) {
         const TDF_Label label = shapes->AddShape(part.solid, Standard_False);
         TDataStd_Name::Set(label, TCollection_ExtendedString(part.name.c_str(), Standard_True));
-        colours->SetColor(label, Quantity_Color(part.red, part.green, part.blue, Quantity_TOC_RGB),
+        colours->SetColor(label, Quantity_Color(part.red, part.green, part.blue, Quantity_TOC_sRGB),
                           XCAFDoc_ColorGen);
     }
     // The kernel writes to a named file only: a private one in the temporary folder.

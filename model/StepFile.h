@@ -8,8 +8,8 @@
 // One named, coloured solid of the STEP file.
 struct StepPart {
     TopoDS_Shape solid;
-    std::string name; // UTF-8
-    double red = 0, green = 0, blue = 0;
+    std::string name;                    // UTF-8
+    double red = 0, green = 0, blue = 0; // sRGB, as the file holds them and viewers show them
 };
 
 // Steel grey for the worm, bronze for the wheel.

@@ -20,6 +20,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
@@ -29,6 +30,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Circ.hxx>
@@ -61,13 +63,16 @@ const Built& BuiltDrive(const QString& name, const DriveGeometry& g) {
     return found->second;
 }
 
-void AddDrives() {
+// The closed drive and drives of one, four and six threads, each built once.
+// The mesh of the largest (z2 = 61, two to three minutes of the kernel's
+// distances on two cores) is measured on asking, with the variable
+// WORMDRIVE_MODEL_ALL_DRIVES set.
+void AddDrives(bool forMesh = false) {
     QTest::addColumn<DriveGeometry>("geometry");
     QTest::newRow("closed drive m8 d80 z1=2 z2=40") << DesignedClosedDrive();
-    // The other drives take about a minute each: on asking.
-    if (!qEnvironmentVariableIsEmpty("WORMDRIVE_MODEL_ALL_DRIVES")) {
-        QTest::newRow("m5 d50 z1=1 z2=31") << HandGeometry(5, 50, 1, 31);
-        QTest::newRow("m6.3 d63 z1=4 z2=41") << HandGeometry(6.3, 63, 4, 41);
+    QTest::newRow("m5 d50 z1=1 z2=31") << HandGeometry(5, 50, 1, 31);
+    QTest::newRow("m6.3 d63 z1=4 z2=41") << HandGeometry(6.3, 63, 4, 41);
+    if (!forMesh || !qEnvironmentVariableIsEmpty("WORMDRIVE_MODEL_ALL_DRIVES")) {
         QTest::newRow("m10 d90 z1=6 z2=61") << HandGeometry(10, 90, 6, 61);
     }
 }
@@ -289,7 +294,7 @@ private slots:
     // the common volume is zero, since neither holds a point of the other)
     // and come within 0.05·m (the teeth engage). Where they do meet, the
     // common volume is measured and held to 0.02·m³.
-    void meshWithoutInterference_data() { AddDrives(); }
+    void meshWithoutInterference_data() { AddDrives(true); }
     void meshWithoutInterference() {
         if (!qEnvironmentVariableIsEmpty("WORMDRIVE_MODEL_SKIP_MESH")) {
             QSKIP("the mesh is measured in the debug run");
@@ -351,14 +356,25 @@ private slots:
         QVERIFY(named.Perform(path.toLocal8Bit().constData(), document));
         TDF_LabelSequence labels;
         XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(labels);
+        Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(document->Main());
         QStringList names;
         for (const TDF_Label& label : labels) {
             Handle(TDataStd_Name) name;
-            if (label.FindAttribute(TDataStd_Name::GetID(), name)) {
-                const TCollection_ExtendedString& text = name->Get();
-                names << QString::fromUtf16(reinterpret_cast<const char16_t*>(text.ToExtString()),
-                                            text.Length());
-            }
+            QVERIFY(label.FindAttribute(TDataStd_Name::GetID(), name));
+            const TCollection_ExtendedString& text = name->Get();
+            names << QString::fromUtf16(reinterpret_cast<const char16_t*>(text.ToExtString()),
+                                        text.Length());
+            // The colour as a viewer shows it (sRGB): steel grey, bronze.
+            Quantity_Color colour;
+            QVERIFY(colours->GetColor(label, XCAFDoc_ColorSurf, colour) ||
+                    colours->GetColor(label, XCAFDoc_ColorGen, colour));
+            double r, g, b;
+            colour.Values(r, g, b, Quantity_TOC_sRGB);
+            const StepPart part =
+                names.last() == QStringLiteral("蜗杆") ? WormStepPart({}) : WheelStepPart({});
+            QVERIFY2(std::abs(r - part.red) < 0.01 && std::abs(g - part.green) < 0.01 &&
+                         std::abs(b - part.blue) < 0.01,
+                     qPrintable(names.last() + QStringLiteral(": %1 %2 %3").arg(r).arg(g).arg(b)));
         }
         names.sort();
         QCOMPARE(names, (QStringList{QStringLiteral("蜗杆"), QStringLiteral("蜗轮")}));
