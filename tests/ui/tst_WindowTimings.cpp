@@ -7,6 +7,7 @@
 // bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "dialogs/SaveFileDialog.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/Shell.h"
 #include "steps/StepWindow.h"
@@ -78,9 +79,24 @@ private:
         return window->isVisible();
     }
 
-    // Dialog k, never made before, opened and shown once, then closed again.
+    // The engineer reads and types for a while: the windows and dialogs not
+    // shown yet are made in that idle time, as they are while the engineer
+    // works.
+    bool idleWhileTheEngineerTypes() {
+        QDeadlineTimer deadline(10000);
+        while (shell->preparingAhead()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    // Dialog k, never opened before, opened and shown once, then closed again.
     void timeFirstShowingOfDialog(int k) {
         QVERIFY(!shell->dialog(k));
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             shell->openDialog(k);
             return onScreen(shell->dialog(k));
@@ -144,6 +160,7 @@ private slots:
         QVERIFY(step(1)->nextButton()->isEnabled());
         QVERIFY(!step(2));
 
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             step(1)->nextButton()->click();
             return onScreen(step(2));
@@ -160,6 +177,7 @@ private slots:
         QVERIFY(step(2)->nextButton()->isEnabled());
         QVERIFY(!step(3));
 
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             step(2)->nextButton()->click();
             return onScreen(step(3));
@@ -179,6 +197,7 @@ private slots:
         shell->record().z2 = 40;
         QVERIFY(!step(4));
 
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             shell->nextStep(3);
             return onScreen(step(4));
@@ -198,6 +217,7 @@ private slots:
             return;
         }
         QVERIFY(!step(5));
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             shell->nextStep(4);
             return onScreen(step(5));
@@ -228,6 +248,50 @@ private slots:
             step(2)->hide();
         }
         step(5)->show();
+    }
+
+    // The bending check sends the engineer back from step 5 to step 1, shown before.
+    void wayBackToStepOne() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timeOnce([&] {
+            shell->goBack(WayBack::BendingFailed);
+            return onScreen(step(1));
+        }));
+        QVERIFY(!step(5)->isVisible());
+    }
+
+    // "下一步" again: the window of step 2 was shown before.
+    void nextAgainToStepTwo() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(timeOnce([&] {
+            shell->nextStep(1);
+            return onScreen(step(2));
+        }));
+        QVERIFY(!step(1)->isVisible());
+    }
+
+    // The save dialog of a parameter list, the first one of the process.
+    void saveDialogFirstShown() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(idleWhileTheEngineerTypes());
+        Interaction::SaveRequest request;
+        request.initialName = QStringLiteral("蜗杆传动.txt");
+        request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
+        std::unique_ptr<SaveFileDialog> dialog;
+        QVERIFY(timeOnce([&] {
+            dialog = std::make_unique<SaveFileDialog>(
+                step(2), request, [](QWidget*, const QString&) { return false; });
+            dialog->show();
+            return onScreen(dialog.get());
+        }));
+        dialog->hide();
     }
 };
 
