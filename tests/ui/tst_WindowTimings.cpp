@@ -1,10 +1,12 @@
-// How long the engineer waits for each window: the first creation and showing
-// of every step window and dialog, and each "下一步" hand-over, and the
-// showing again of a window made before. A first creation happens once in a
-// process, while QBENCHMARK runs its body a second time after a warm-up pass:
-// those figures are taken by hand, from the first pass, and handed to the
-// benchmark log. The figures with the release build are kept in
-// bench/README.md.
+// How long the engineer waits for each window: the first showing of step 1,
+// each "下一步" hand-over, the way back, the first opening of each dialog, and
+// the showing again of a window made before. The windows and dialogs not
+// shown yet are made in idle time while the engineer types; the test gives
+// that time before each hand-over. A first showing happens once in a process,
+// while QBENCHMARK runs its body a second time after a warm-up pass: those
+// figures are taken by hand, from the first pass, and handed to the benchmark
+// log. Only a gross regression fails the test. The figures with the release
+// build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
 #include "dialogs/SaveFileDialog.h"
@@ -24,6 +26,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 class TestWindowTimings : public QObject {
@@ -53,6 +56,21 @@ private:
         firstTimes.insert(QTest::currentTestFunction(), ms);
         QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
         return done;
+    }
+    // A hand-over or a dialog's first showing that only shows what was made
+    // ahead takes a few milliseconds: one over this bound has lost that (the
+    // goals themselves are figures in bench/README.md, not checks).
+    static constexpr qreal kGrossMs = 100;
+    bool timedWithin(const std::function<bool()>& step) {
+        if (!timeOnce(step)) {
+            return false;
+        }
+        const qreal ms = firstTimes.value(QTest::currentTestFunction());
+        if (ms > kGrossMs) {
+            qWarning("%s took %.1f ms", QTest::currentTestFunction(), ms);
+            return false;
+        }
+        return true;
     }
 
     StepWindow* step(int k) { return shell->window(k); }
@@ -97,7 +115,7 @@ private:
     void timeFirstShowingOfDialog(int k) {
         QVERIFY(!shell->dialog(k));
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             shell->openDialog(k);
             return onScreen(shell->dialog(k));
         }));
@@ -161,7 +179,7 @@ private slots:
         QVERIFY(!step(2));
 
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             step(1)->nextButton()->click();
             return onScreen(step(2));
         }));
@@ -178,7 +196,7 @@ private slots:
         QVERIFY(!step(3));
 
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             step(2)->nextButton()->click();
             return onScreen(step(3));
         }));
@@ -198,7 +216,7 @@ private slots:
         QVERIFY(!step(4));
 
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             shell->nextStep(3);
             return onScreen(step(4));
         }));
@@ -218,7 +236,7 @@ private slots:
         }
         QVERIFY(!step(5));
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             shell->nextStep(4);
             return onScreen(step(5));
         }));
@@ -256,7 +274,7 @@ private slots:
             return;
         }
         QVERIFY(idleWhileTheEngineerTypes());
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             shell->goBack(WayBack::BendingFailed);
             return onScreen(step(1));
         }));
@@ -268,7 +286,7 @@ private slots:
         if (timedBefore()) {
             return;
         }
-        QVERIFY(timeOnce([&] {
+        QVERIFY(timedWithin([&] {
             shell->nextStep(1);
             return onScreen(step(2));
         }));

@@ -3,9 +3,14 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace {
+// After a window has painted, the work waits this long: the paint reaches the
+// screen and the events it brings are handled first.
+constexpr int kSettleMs = 30;
+} // namespace
+
 IdleWork::IdleWork(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
-    timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &IdleWork::runOne);
 }
 
@@ -39,13 +44,14 @@ void IdleWork::resume() {
     disconnect(awaitedGoes_);
     awaited_ = nullptr;
     waiting_ = false;
-    // The timer fires once the paint under way is on the screen.
-    schedule();
+    if (!pieces_.empty()) {
+        timer_.start(kSettleMs);
+    }
 }
 
 void IdleWork::schedule() {
     if (!waiting_ && !pieces_.empty() && !timer_.isActive()) {
-        timer_.start();
+        timer_.start(0);
     }
 }
 
