@@ -111,6 +111,25 @@ private:
         return true;
     }
 
+    // The save dialog of a parameter list, as "保存" makes it.
+    std::unique_ptr<SaveFileDialog> saveDialog() {
+        Interaction::SaveRequest request;
+        request.initialName = QStringLiteral("蜗杆传动.txt");
+        request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
+        return std::make_unique<SaveFileDialog>(step(2), request,
+                                                [](QWidget*, const QString&) { return false; });
+    }
+    // A save dialog made and shown; closed and gone after the timing.
+    void timeSaveDialog() {
+        std::unique_ptr<SaveFileDialog> dialog;
+        QVERIFY(timeOnce([&] {
+            dialog = saveDialog();
+            dialog->show();
+            return onScreen(dialog.get());
+        }));
+        dialog->hide();
+    }
+
     // Dialog k, never opened before, opened and shown once, then closed again.
     void timeFirstShowingOfDialog(int k) {
         QVERIFY(!shell->dialog(k));
@@ -299,17 +318,15 @@ private slots:
             return;
         }
         QVERIFY(idleWhileTheEngineerTypes());
-        Interaction::SaveRequest request;
-        request.initialName = QStringLiteral("蜗杆传动.txt");
-        request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
-        std::unique_ptr<SaveFileDialog> dialog;
-        QVERIFY(timeOnce([&] {
-            dialog = std::make_unique<SaveFileDialog>(
-                step(2), request, [](QWidget*, const QString&) { return false; });
-            dialog->show();
-            return onScreen(dialog.get());
-        }));
-        dialog->hide();
+        timeSaveDialog();
+    }
+
+    // A later save dialog: made anew too, with what the first one loaded at hand.
+    void saveDialogShownAgain() {
+        if (timedBefore()) {
+            return;
+        }
+        timeSaveDialog();
     }
 };
 
