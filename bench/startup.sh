@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the application against a minimal Qt Widgets window: the time
 # from launch to the first window being mapped, and the resident memory then.
-# Starts its own Xvfb; prints the medians of 10 runs after a warm-up, the two
+# Starts its own Xvfb; prints the medians of 20 runs after a warm-up, the two
 # programs launched in turns, and the ratios application ÷ minimal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,11 +10,13 @@ ensure_packages
 cmake --preset release >/dev/null
 cmake --build --preset release --target wormdrive minimal-window -- -j2 >/dev/null
 
-runs=${RUNS:-10}
+runs=${RUNS:-20}
 display=:${BENCH_DISPLAY:-97}
 Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
-runtime=$(mktemp -d)
+# The runtime folder is in memory, as a desktop session's is (/run/user/UID):
+# the lock file's sync costs nothing there, and on a busy disk up to 10 ms.
+runtime=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 chmod 700 "$runtime"
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
@@ -71,4 +73,4 @@ min_kb=$(cut -d' ' -f2 <<<"$min" | median)
 printf 'application: %s ms to the step 1 window, %s KiB resident\n' "$app_ms" "$app_kb"
 printf 'minimal:     %s ms to its window,          %s KiB resident\n' "$min_ms" "$min_kb"
 awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" \
-    'BEGIN { printf "time ratio %.2f (goal <= 1.3), memory ratio %.2f (goal <= 1.3)\n", a / m, ak / mk }'
+    'BEGIN { printf "time ratio %.2f (goal <= 1.10), memory ratio %.2f (goal <= 1.15)\n", a / m, ak / mk }'

@@ -1,12 +1,15 @@
-// How long the engineer waits for each window: the first creation and showing
-// of every step window and dialog, and each "下一步" hand-over, and the
-// showing again of a window made before. A first creation happens once in a
-// process, while QBENCHMARK runs its body a second time after a warm-up pass:
-// those figures are taken by hand, from the first pass, and handed to the
-// benchmark log. The figures with the release build are kept in
-// bench/README.md.
+// How long the engineer waits for each window: the first showing of step 1,
+// each "下一步" hand-over, the way back, the first opening of each dialog, and
+// the showing again of a window made before. The windows and dialogs not
+// shown yet are made in idle time while the engineer types; the test gives
+// that time before each hand-over. A first showing happens once in a process,
+// while QBENCHMARK runs its body a second time after a warm-up pass: those
+// figures are taken by hand, from the first pass, and handed to the benchmark
+// log. Only a gross regression fails the test. The figures with the release
+// build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "dialogs/SaveFileDialog.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/Shell.h"
 #include "steps/StepWindow.h"
@@ -23,6 +26,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 class TestWindowTimings : public QObject {
@@ -53,6 +57,21 @@ private:
         QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
         return done;
     }
+    // A hand-over or a dialog's first showing that only shows what was made
+    // ahead takes a few milliseconds: one over this bound has lost that (the
+    // goals themselves are figures in bench/README.md, not checks).
+    static constexpr qreal kGrossMs = 100;
+    bool timedWithin(const std::function<bool()>& step) {
+        if (!timeOnce(step)) {
+            return false;
+        }
+        const qreal ms = firstTimes.value(QTest::currentTestFunction());
+        if (ms > kGrossMs) {
+            qWarning("%s took %.1f ms", QTest::currentTestFunction(), ms);
+            return false;
+        }
+        return true;
+    }
 
     StepWindow* step(int k) { return shell->window(k); }
     QLineEdit* entry(int k, const char* name) {
@@ -78,10 +97,44 @@ private:
         return window->isVisible();
     }
 
-    // Dialog k, never made before, opened and shown once, then closed again.
+    // The engineer reads and types for a while: the windows and dialogs not
+    // shown yet are made in that idle time, as they are while the engineer
+    // works.
+    bool idleWhileTheEngineerTypes() {
+        QDeadlineTimer deadline(10000);
+        while (shell->preparingAhead()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    // The save dialog of a parameter list, as "保存" makes it.
+    std::unique_ptr<SaveFileDialog> saveDialog() {
+        Interaction::SaveRequest request;
+        request.initialName = QStringLiteral("蜗杆传动.txt");
+        request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
+        return std::make_unique<SaveFileDialog>(step(2), request,
+                                                [](QWidget*, const QString&) { return false; });
+    }
+    // A save dialog made and shown; closed and gone after the timing.
+    void timeSaveDialog() {
+        std::unique_ptr<SaveFileDialog> dialog;
+        QVERIFY(timeOnce([&] {
+            dialog = saveDialog();
+            dialog->show();
+            return onScreen(dialog.get());
+        }));
+        dialog->hide();
+    }
+
+    // Dialog k, never opened before, opened and shown once, then closed again.
     void timeFirstShowingOfDialog(int k) {
         QVERIFY(!shell->dialog(k));
-        QVERIFY(timeOnce([&] {
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
             shell->openDialog(k);
             return onScreen(shell->dialog(k));
         }));
@@ -144,7 +197,8 @@ private slots:
         QVERIFY(step(1)->nextButton()->isEnabled());
         QVERIFY(!step(2));
 
-        QVERIFY(timeOnce([&] {
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
             step(1)->nextButton()->click();
             return onScreen(step(2));
         }));
@@ -160,7 +214,8 @@ private slots:
         QVERIFY(step(2)->nextButton()->isEnabled());
         QVERIFY(!step(3));
 
-        QVERIFY(timeOnce([&] {
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
             step(2)->nextButton()->click();
             return onScreen(step(3));
         }));
@@ -179,7 +234,8 @@ private slots:
         shell->record().z2 = 40;
         QVERIFY(!step(4));
 
-        QVERIFY(timeOnce([&] {
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
             shell->nextStep(3);
             return onScreen(step(4));
         }));
@@ -198,7 +254,8 @@ private slots:
             return;
         }
         QVERIFY(!step(5));
-        QVERIFY(timeOnce([&] {
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
             shell->nextStep(4);
             return onScreen(step(5));
         }));
@@ -228,6 +285,48 @@ private slots:
             step(2)->hide();
         }
         step(5)->show();
+    }
+
+    // The bending check sends the engineer back from step 5 to step 1, shown before.
+    void wayBackToStepOne() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(idleWhileTheEngineerTypes());
+        QVERIFY(timedWithin([&] {
+            shell->goBack(WayBack::BendingFailed);
+            return onScreen(step(1));
+        }));
+        QVERIFY(!step(5)->isVisible());
+    }
+
+    // "下一步" again: the window of step 2 was shown before.
+    void nextAgainToStepTwo() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(timedWithin([&] {
+            shell->nextStep(1);
+            return onScreen(step(2));
+        }));
+        QVERIFY(!step(1)->isVisible());
+    }
+
+    // The save dialog of a parameter list, the first one of the process.
+    void saveDialogFirstShown() {
+        if (timedBefore()) {
+            return;
+        }
+        QVERIFY(idleWhileTheEngineerTypes());
+        timeSaveDialog();
+    }
+
+    // A later save dialog: made anew too, with what the first one loaded at hand.
+    void saveDialogShownAgain() {
+        if (timedBefore()) {
+            return;
+        }
+        timeSaveDialog();
     }
 };
 

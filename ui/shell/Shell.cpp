@@ -22,12 +22,16 @@
 
 Shell::Shell(Interaction& interaction, QObject* parent)
     : QObject(parent), seam_(interaction), session_{record_, seam_, *this, lookedUp_},
-      quit_([] { QCoreApplication::quit(); }), designs_(*this, seam_) {}
+      quit_([] { QCoreApplication::quit(); }), ahead_(session_, *this, this),
+      designs_(*this, seam_) {}
 
 // Out of line: the window classes are complete here.
 Shell::~Shell() = default;
 
 template <class Window> Window* Shell::ensureWindow(std::unique_ptr<Window>& slot) {
+    if (!slot) {
+        slot = ahead_.takeWindow<Window>();
+    }
     if (!slot) {
         slot = std::make_unique<Window>(session_);
     }
@@ -44,6 +48,7 @@ void Shell::start() {
     first->raise();
     first->activateWindow();
     designs_.markKept();
+    ahead_.prepare(first);
 }
 
 void Shell::startAfresh() {
@@ -72,6 +77,7 @@ void Shell::startAfresh() {
     }
     frictionDialog_ = nullptr;
     formFactorDialog_ = nullptr;
+    ahead_.forgetDialogs();
     record_ = DesignRecord{};
     session_.checks = PassedChecks{};
     FormWoGanMain* first = ensureWindow(step1_);
@@ -84,6 +90,7 @@ void Shell::startAfresh() {
     first->show();
     first->raise();
     first->activateWindow();
+    ahead_.prepare(first);
 }
 
 bool Shell::openDesignFile(const QString& path) {
@@ -156,6 +163,7 @@ void Shell::replaceWindow(StepWindow* shown, StepWindow* hidden) {
     shown->show();
     shown->raise();
     shown->activateWindow();
+    ahead_.prepare(shown);
 }
 
 void Shell::nextStep(int fromStep) {
@@ -240,6 +248,7 @@ void Shell::goBack(WayBack way) {
     to->show();
     to->raise();
     to->activateWindow();
+    ahead_.waitForPaintOf(to);
     switch (way) {
     case WayBack::MaterialRefused:
         to->showButton()->setEnabled(false);
@@ -264,10 +273,16 @@ void Shell::openDialog(int step) {
     QDialog* open = dialog(step);
     if (!open) {
         if (step == 4 && step4_) {
-            frictionDialog_ = new FormCha(session_, step4_.get());
+            frictionDialog_ = ahead_.takeDialog<FormCha>(step4_.get());
+            if (!frictionDialog_) {
+                frictionDialog_ = new FormCha(session_, step4_.get());
+            }
             open = frictionDialog_;
         } else if (step == 5 && step5_) {
-            formFactorDialog_ = new FormCha2(session_, step5_.get());
+            formFactorDialog_ = ahead_.takeDialog<FormCha2>(step5_.get());
+            if (!formFactorDialog_) {
+                formFactorDialog_ = new FormCha2(session_, step5_.get());
+            }
             open = formFactorDialog_;
         } else {
             return;
@@ -280,6 +295,7 @@ void Shell::openDialog(int step) {
     open->show();
     open->raise();
     open->activateWindow();
+    ahead_.waitForPaintOf(open);
 }
 
 void Shell::closeDialog(int step) {
@@ -295,6 +311,7 @@ void Shell::closeDialog(int step) {
     } else {
         formFactorDialog_ = nullptr;
     }
+    ahead_.prepare(nullptr);
     // A check may have sent the engineer back while the dialog stayed open:
     // the window shown then stays the only one, its focus as it was.
     StepWindow* caller = window(step);
@@ -321,6 +338,7 @@ void Shell::endApplication(QWidget* from) {
         }
     }
     setApplicationEnding();
+    ahead_.drop();
     const std::vector<QWidget*> order{step1_.get(),
                                       step2_.get(),
                                       step3_.get(),

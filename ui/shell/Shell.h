@@ -6,6 +6,7 @@
 #include "record/DesignRecord.h"
 #include "session/Navigator.h"
 #include "session/Session.h"
+#include "shell/WindowsAhead.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,6 +62,10 @@ public:
     // The interpolation dialog of step 4 or 5, null while it is not open.
     QDialog* dialog(int step) const;
 
+    // True while windows and dialogs not shown yet are still being made
+    // ahead, in idle time after step 1 first painted.
+    bool preparingAhead() const { return ahead_.preparing(); }
+
     // What ends the process once every window is unloaded (the application's
     // quit by default).
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -84,5 +89,6 @@ private:
     std::unique_ptr<FormSigmaF> step5_;
     QPointer<FormCha> frictionDialog_;
     QPointer<FormCha2> formFactorDialog_;
+    WindowsAhead ahead_;
     DesignKeeper designs_;
 };

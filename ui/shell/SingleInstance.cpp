@@ -1,9 +1,9 @@
 #include "shell/SingleInstance.h"
 
+#include "shell/HandOverServer.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -81,29 +81,11 @@ bool SingleInstance::listen(std::function<void(const QString&)> open) {
     if (lockPath_.isEmpty() || !lock_) {
         return false;
     }
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by an instance that was killed is ours to replace: we hold the lock.
-    QLocalServer::removeServer(socketPath());
+    server_ = std::make_unique<HandOverServer>(QByteArray(kTaken), std::move(open));
     if (!server_->listen(socketPath())) {
         server_.reset();
         return false;
     }
-    QLocalServer* server = server_.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, open] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, open] {
-                if (!socket->canReadLine()) {
-                    return;
-                }
-                const QString file = QString::fromUtf8(socket->readLine()).chopped(1);
-                socket->write(kTaken);
-                socket->flush();
-                open(file);
-            });
-        }
-    });
     return true;
 }
 
@@ -111,21 +93,8 @@ bool SingleInstance::handOver(const QString& file) const {
     if (lockPath_.isEmpty()) {
         return false;
     }
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(kWaitMs)) {
-        return false;
-    }
-    socket.write(QFileInfo(file).absoluteFilePath().toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(kWaitMs)) {
-        return false;
-    }
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kWaitMs)) {
-            return false;
-        }
-    }
-    return socket.readLine() == kTaken;
+    return HandOverServer::ask(socketPath(), QFileInfo(file).absoluteFilePath().toUtf8() + '\n',
+                               kWaitMs) == kTaken;
 }
 
 QStringList SingleInstance::defaultLockPaths() {

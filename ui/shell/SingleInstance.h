@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class HandOverServer;
 
 // Whether this is the only running instance of the application for the user:
 // a lock file held for the life of the process. A lock left behind by a
@@ -57,5 +57,5 @@ private:
     QString lockPath_;
     QString problem_;
     bool held_ = false;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<HandOverServer> server_;
 };

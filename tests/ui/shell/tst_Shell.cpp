@@ -96,6 +96,38 @@ private slots:
         QVERIFY(qAbs(step(1)->geometry().center().y() - screen.center().y()) <= 4);
     }
 
+    // What is made in idle time for later stays out of sight: hidden, without
+    // the keyboard focus, and no control of any window made native by it.
+    // The dialog opened is the one made ahead.
+    void windowsMadeAheadStayOutOfSight() {
+        walkToStepFour();
+        shell->nextStep(4);
+        QVERIFY(step(5) && step(5)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->preparingAhead(), 20000);
+
+        QDialog* madeAhead = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY2(!top->isVisible() || top == step(5), qPrintable(top->objectName()));
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && top->parent() == step(5)) {
+                madeAhead = dialog;
+            }
+        }
+        QVERIFY(madeAhead);
+        QVERIFY(!shell->dialog(5));
+        for (QWidget* each : QApplication::allWidgets()) {
+            if (!each->isWindow()) {
+                QVERIFY2(!each->testAttribute(Qt::WA_NativeWindow),
+                         qPrintable(each->window()->objectName() + '.' + each->objectName()));
+            }
+            if (auto* entry = qobject_cast<QLineEdit*>(each); entry && entry->window() != step(5)) {
+                QVERIFY(!entry->hasFocus());
+            }
+        }
+        shell->openDialog(5);
+        QCOMPARE(shell->dialog(5), madeAhead);
+        QVERIFY(madeAhead->isVisible());
+    }
+
     void stepOneHandsItsListToStepTwo() {
         concludeStepOne();
         step(1)->move(40, 30);
