@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelModule.h"
+#include "modules/ModelModule.h"
 #include "design/DesignResult.h"
 
 #include <QByteArray>
