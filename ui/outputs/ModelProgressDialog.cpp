@@ -22,7 +22,8 @@ ModelProgressDialog::ModelProgressDialog(QWidget* parent) : QProgressDialog(pare
     setAutoReset(false);
     setMinimumWidth(320);
     // Cancel only asks: the dialog stays until the work has stopped.
-    disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+    // (QProgressDialog ties the two by name.)
+    disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
     connect(this, &QProgressDialog::canceled, this, &ModelProgressDialog::askToCancel);
 }
 
