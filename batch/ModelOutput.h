@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/ModelModule.h"
 #include "design/DesignResult.h"
+#include "modules/ModelModule.h"
 
 #include <QByteArray>
 
