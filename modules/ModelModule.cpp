@@ -20,8 +20,7 @@ bool ModelModule::load(QString* error, const QStringList& folders) {
         *error = QStringLiteral("无法载入三维模型模块 wormdrive-model：%1")
                      .arg(search.tried.join(QStringLiteral("；")));
     } else if (error) {
-        *error = QStringLiteral("未安装三维模型模块 wormdrive-model，无法生成三维模型。"
-                                "请安装软件包 wormdrive-model 后再试。");
+        *error = QStringLiteral("未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。");
     }
     return false;
 }

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,11 +98,28 @@ ModelProgressDialog* shownProgress() {
     return qobject_cast<ModelProgressDialog*>(QApplication::activeModalWidget());
 }
 
-// A STEP file without its header's FILE_NAME, which holds the time it was written.
-QByteArray withoutTimeStamp(const QByteArray& step) {
-    QList<QByteArray> lines = step.split('\n');
-    lines.removeIf([](const QByteArray& line) { return line.startsWith("FILE_NAME("); });
-    return lines.join('\n');
+// A STEP file as two writings of the same model compare: without its
+// header's FILE_NAME, which holds the time it was written, and with the
+// colours given to the solids as a sorted list, since the kernel writes them
+// in an order of its own.
+QByteArray comparableStep(const QByteArray& step) {
+    const qsizetype styles =
+        step.indexOf("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION");
+    QList<QByteArray> body = step.left(styles).split('\n');
+    body.removeIf([](const QByteArray& line) { return line.startsWith("FILE_NAME("); });
+    QStringList colours;
+    const QRegularExpression styled(QStringLiteral("STYLED_ITEM\\('color',\\(#\\d+\\),(#\\d+)\\)"));
+    const QRegularExpression colour(QStringLiteral("COLOUR_RGB\\('',([^)]*)\\)"));
+    QString solid;
+    for (const QByteArray& line : step.mid(styles).split('\n')) {
+        if (const auto match = styled.match(QString::fromLatin1(line)); match.hasMatch()) {
+            solid = match.captured(1);
+        } else if (const auto match = colour.match(QString::fromLatin1(line)); match.hasMatch()) {
+            colours << solid + u' ' + match.captured(1);
+        }
+    }
+    colours.sort();
+    return body.join('\n') + "\n" + colours.join(u'\n').toLatin1();
 }
 
 } // namespace
@@ -141,8 +160,8 @@ private slots:
             return module.load(error, {empty.path()}) ? module.function() : nullptr;
         });
         interaction.expectMessage(MessageStyle::Exclamation,
-                                  QStringLiteral("未安装三维模型模块 wormdrive-model，无法生成三维"
-                                                 "模型。请安装软件包 wormdrive-model 后再试。"));
+                                  QStringLiteral("未安装三维模型模块（软件包 wormdrive-model），"
+                                                 "无法生成三维模型。"));
         QVERIFY(!output.save(&window, design));
         QVERIFY(QDir(empty.path()).entryList(QDir::Files).isEmpty());
     }
@@ -307,6 +326,8 @@ private slots:
     // design, and the message gives the volumes and masses it reports.
     void builtModelIsTheBatchToolsFile() {
         const QString batchFile = dir.filePath(QStringLiteral("batch.step"));
+        QElapsedTimer clock;
+        clock.start();
         QProcess batch;
         batch.start(QStringLiteral(WORMDRIVE_BATCH),
                     {QStringLiteral("--format"), QStringLiteral("model-step"), QStringLiteral("-o"),
@@ -320,12 +341,16 @@ private slots:
         interaction.expectMessage(
             MessageStyle::Information,
             QStringLiteral("三维模型已保存：%1\r\n%2\r\n%3").arg(path, reported[0], reported[1]));
+        const qint64 batchTime = clock.restart();
         SolidModelOutput output(interaction, builtLoader);
         QVERIFY(output.save(&window, design));
+        qInfo("the batch tool: %lld ms, the window: %lld ms", batchTime, clock.elapsed());
         const QByteArray written = readFile(path);
         QVERIFY(written.startsWith("ISO-10303-21;"));
         QVERIFY(written.contains("FILE_NAME("));
-        QCOMPARE(withoutTimeStamp(written), withoutTimeStamp(readFile(batchFile)));
+        const QByteArray comparable = comparableStep(written);
+        QCOMPARE(written.count("COLOUR_RGB"), 2); // steel grey and bronze
+        QCOMPARE(comparable, comparableStep(readFile(batchFile)));
     }
 };
 
