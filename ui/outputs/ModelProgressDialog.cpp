@@ -37,7 +37,7 @@ void ModelProgressDialog::showProgress(int percent, const QString& phase) {
 
 // Escape and the close button cancel as the button does, without closing.
 void ModelProgressDialog::reject() {
-    askToCancel();
+    emit canceled();
 }
 
 void ModelProgressDialog::askToCancel() {

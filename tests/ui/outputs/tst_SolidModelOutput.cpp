@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(output.offeredFileName(), path);
     }
 
-    // Cancel, Escape or closing the progress dialog stop the work; the old
+    // Cancel, Escape, closing or rejecting the progress dialog stop the work; the old
     // file stays byte for byte and nothing else is written. The windows' event
     // loop runs meanwhile: the timer that cancels fires.
     void cancelLeavesTheOldFile_data() {
@@ -228,6 +228,7 @@ private slots:
         QTest::newRow("Cancel button") << "button";
         QTest::newRow("Escape") << "escape";
         QTest::newRow("close") << "close";
+        QTest::newRow("reject") << "reject";
     }
     void cancelLeavesTheOldFile() {
         QFETCH(QString, how);
@@ -254,8 +255,10 @@ private slots:
                 cancel->click();
             } else if (how == u"escape") {
                 QTest::keyClick(dialog, Qt::Key_Escape);
-            } else {
+            } else if (how == u"close") {
                 dialog->close();
+            } else {
+                dialog->reject();
             }
             // It stays, modal, until the work has stopped.
             QVERIFY(dialog->isVisible());
