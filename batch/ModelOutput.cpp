@@ -1,6 +1,7 @@
 #include "ModelOutput.h"
 
 #include "design/DriveGeometry.h"
+#include "modules/ModelReport.h"
 
 #include <cstdio>
 #include <string>
@@ -12,10 +13,6 @@ bool ShowProgress(int percent, const char* phase, void*) {
     std::fprintf(stderr, "\r正在生成三维模型… %s %3d%%\x1b[K", phase, percent);
     std::fflush(stderr);
     return true;
-}
-
-void ReportPart(const char* name, double volume, double mass) {
-    std::fprintf(stderr, "%s：体积 %.0f mm³，质量 %.2f kg\n", name, volume, mass);
 }
 
 } // namespace
@@ -39,11 +36,8 @@ QByteArray ModelStepBytes(const ModelModule& module, const DesignResult& result,
                      model.error.empty() ? "无法生成三维模型。" : model.error.c_str());
         return {};
     }
-    if (worm) {
-        ReportPart("蜗杆", model.wormVolume, model.wormMass);
-    }
-    if (wheel) {
-        ReportPart("蜗轮", model.wheelVolume, model.wheelMass);
+    for (const QString& line : modelPartLines(model, worm, wheel)) {
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     }
     std::fprintf(stderr, "用时：蜗杆 %.1f s，蜗轮 %.1f s，STEP %.1f s\n", model.wormSeconds,
                  model.wheelSeconds, model.stepSeconds);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModelModule.h"
 #include "design/DesignResult.h"
+#include "modules/ModelModule.h"
 
 #include <QByteArray>
 

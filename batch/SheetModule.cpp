@@ -1,11 +1,11 @@
 #include "SheetModule.h"
 
-#include "ModuleLibrary.h"
+#include "modules/ModuleLibrary.h"
 
 #include <QLibrary>
 
 bool SheetModule::load(QString* error) {
-    QStringList tried;
+    ModuleSearch search;
     const bool loaded = loadModule(
         QStringLiteral("wormdrive-sheet"),
         [this](QLibrary& library) {
@@ -15,12 +15,13 @@ bool SheetModule::load(QString* error) {
             drawing_ = reinterpret_cast<DrawingBytesFunction>(library.resolve(kDrawingBytesSymbol));
             return application_ && bytes_ && drawing_;
         },
-        &tried);
+        &search);
     if (loaded) {
         return true;
     }
     if (error) {
-        *error = QStringLiteral("无法载入计算说明书模块：%1").arg(tried.join(QStringLiteral("；")));
+        *error = QStringLiteral("无法载入计算说明书模块：%1")
+                     .arg(search.tried.join(QStringLiteral("；")));
     }
     return false;
 }

@@ -1,12 +1,12 @@
 #include "CandidateOutput.h"
 #include "DesignOutput.h"
-#include "ModelModule.h"
 #include "ModelOutput.h"
 #include "SheetModule.h"
 #include "StandardStreams.h"
 #include "design/CandidateTable.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
+#include "modules/ModelModule.h"
 #include "report/DesignFileRead.h"
 #include "report/WholeFile.h"
 

@@ -36,7 +36,9 @@ inline constexpr const char* kModelStepSymbol = "wormdriveModelStep";
 // Steel, g/cm³.
 inline constexpr double kWormDensity = 7.85;
 // The density of the wheel's material named as step 1 lists it: grey cast
-// iron 7.2, the tin and aluminium-iron bronzes 8.8.
+// iron 7.2 (HT150, HT200), the tin and aluminium-iron bronzes 8.8.
 inline double WheelDensityOf(const std::string& material) {
-    return material.find("铸铁") != std::string::npos ? 7.2 : 8.8;
+    const bool greyCastIron =
+        material.rfind("HT", 0) == 0 || material.find("铸铁") != std::string::npos;
+    return greyCastIron ? 7.2 : 8.8;
 }

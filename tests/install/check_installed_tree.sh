@@ -83,6 +83,43 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wormdrive-batc
     fail "the installed wormdrive-batch writes no sheet"
 [ "$(head -c 5 "$prefix/sheet.pdf")" = "%PDF-" ] || fail "the installed sheet is not a PDF"
 
+# The modules lie in the tree, where the programs look for them relative to themselves.
+for module in wormdrive-sheet wormdrive-model; do
+    [ -n "$(find "$prefix" -name "$module.so")" ] || fail "$module.so is not installed under the prefix"
+done
+
+# The solid model is a component of its own, as the Debian package
+# wormdrive-model: the module alone. The rest, the package wormdrive, links
+# no library of Open CASCADE.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+model=$(mktemp -d)
+small=$(mktemp -d)
+trap 'rm -rf "$prefix" "$model" "$small"' EXIT
+cmake --install "$build" --component model --prefix "$model" >/dev/null
+[ "$(cd "$model" && find . -type f | sed 's|.*/||')" = wormdrive-model.so ] ||
+    fail "the model component installs $(cd "$model" && find . -type f | tr '\n' ' ')"
+cmake --install "$build" --component Unspecified --prefix "$small" >/dev/null
+[ -z "$(find "$small" -name 'wormdrive-model*')" ] || fail "the main component holds the model module"
+for file in $(find "$small" -type f \( -path '*/bin/*' -o -name '*.so' \)); do
+    if ldd "$file" | grep -q 'libTK'; then
+        fail "$file of the main component links Open CASCADE"
+    fi
+done
+grep -qx 'usr/lib/${DEB_HOST_MULTIARCH}/wormdrive/wormdrive-model.so' \
+    "$source_dir/debian/wormdrive-model.install" || fail "debian/wormdrive-model.install lacks the module"
+if grep -q 'wormdrive-model' "$source_dir/debian/wormdrive.install"; then
+    fail "debian/wormdrive.install takes the model module"
+fi
+grep -q '^Recommends: wormdrive-model' "$source_dir/debian/control" ||
+    fail "the package wormdrive does not recommend wormdrive-model"
+
+# The installed batch tool finds the model module and writes a worm as STEP.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wormdrive-batch" \
+    --format model-step --part worm "$designs/closed_drive.design" \
+    >"$prefix/worm.step" 2>"$prefix/worm.txt" ||
+    fail "the installed wormdrive-batch writes no model: $(cat "$prefix/worm.txt")"
+[ "$(head -c 13 "$prefix/worm.step")" = "ISO-10303-21;" ] || fail "the installed model is not STEP"
+
 # Both programs answer --help and --version without a display.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 [ "$(headless "$prefix/bin/wormdrive" --version)" = "wormdrive $version" ] ||

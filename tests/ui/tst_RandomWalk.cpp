@@ -349,9 +349,11 @@ private:
                 return each->objectName() == QLatin1String("cmdEnd");
             });
         }
-        // The design buttons have their turn of their own (keepOrOpenTheDesign).
+        // The design buttons have their turn of their own (keepOrOpenTheDesign);
+        // the solid model takes seconds a press and has tests of its own.
         buttons.removeIf([](const QPushButton* each) {
-            return each->objectName().endsWith(QLatin1String("Design"));
+            return each->objectName().endsWith(QLatin1String("Design")) ||
+                   each->objectName() == QLatin1String("cmdModel");
         });
         QPushButton* button = pick(buttons);
         if (!button) {

@@ -50,7 +50,7 @@ StepOneChoiceTexts stepOneChoiceTexts(const std::string& list) {
 FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
     : StepWindow(session, 5, parent), ui_(std::make_unique<Ui::FormSigmaF>()),
       output_(session.interaction), sheetOutput_(session.interaction),
-      drawingOutput_(session.interaction) {
+      drawingOutput_(session.interaction), modelOutput_(session.interaction) {
     ui_->setupUi(this);
     applyFonts();
     prepareWindow(this);
@@ -82,6 +82,7 @@ FormSigmaF::FormSigmaF(Session& session, QWidget* parent)
             [this] { output_.print(this, listText()); });
     connect(ui_->cmdSheet, &QPushButton::clicked, this, &FormSigmaF::saveSheet);
     connect(ui_->cmdDrawing, &QPushButton::clicked, this, &FormSigmaF::saveDrawings);
+    connect(ui_->cmdModel, &QPushButton::clicked, this, &FormSigmaF::saveModel);
     connect(ui_->cmdEnd, &QPushButton::clicked, this,
             [this] { this->session().navigator.endApplication(this); });
     connectDesignButtons();
@@ -93,7 +94,7 @@ FormSigmaF::~FormSigmaF() = default;
 void FormSigmaF::applyFonts() {
     applyWindowFonts(this);
     for (QPushButton* button : {ui_->cmdcha, ui_->cmdSave, ui_->cmdPrint, ui_->cmdChaBiaoYF,
-                                ui_->cmdSheet, ui_->cmdDrawing}) {
+                                ui_->cmdSheet, ui_->cmdDrawing, ui_->cmdModel}) {
         button->setFont(songFont(9, true));
     }
 }
@@ -136,7 +137,8 @@ void FormSigmaF::withdrawTemperatureRise() {
 // one handed on from step 4, and the outputs of the list close until
 // "显示参数" is pressed again.
 void FormSigmaF::withdrawList() {
-    for (QPushButton* output : {ui_->cmdSave, ui_->cmdPrint, ui_->cmdSheet, ui_->cmdDrawing}) {
+    for (QPushButton* output :
+         {ui_->cmdSave, ui_->cmdPrint, ui_->cmdSheet, ui_->cmdDrawing, ui_->cmdModel}) {
         output->setEnabled(false);
     }
     const QString handedOn = session().navigator.listOf(4);
@@ -250,6 +252,7 @@ void FormSigmaF::showParameters() {
     ui_->cmdSave->setEnabled(true);
     ui_->cmdSheet->setEnabled(true);
     ui_->cmdDrawing->setEnabled(true);
+    ui_->cmdModel->setEnabled(true);
     const QString previous = session().navigator.listOf(4);
     setListText(toQt(ComposeListStep5(toUtf8(previous), record(), withThermalBalance)));
 }
@@ -277,4 +280,9 @@ void FormSigmaF::saveSheet() {
 // The drawings of the same design: the worm wheel and the worm.
 void FormSigmaF::saveDrawings() {
     drawingOutput_.save(this, shownDesign());
+}
+
+// The solid model of the same design: the worm and the wheel in mesh.
+void FormSigmaF::saveModel() {
+    modelOutput_.save(this, shownDesign());
 }

@@ -4,6 +4,7 @@
 #include "outputs/CalculationSheetOutput.h"
 #include "outputs/ParameterListOutput.h"
 #include "outputs/PartDrawingOutput.h"
+#include "outputs/SolidModelOutput.h"
 #include "steps/StepWindow.h"
 
 #include <memory>
@@ -44,6 +45,7 @@ private:
     void showParameters();      // cmdCan
     void saveSheet();           // cmdSheet
     void saveDrawings();        // cmdDrawing
+    void saveModel();           // cmdModel
     DesignResult shownDesign(); // the design as this window shows it
     void withdrawBendingCheck();
     void withdrawTemperatureRise();
@@ -53,5 +55,6 @@ private:
     ParameterListOutput output_;
     CalculationSheetOutput sheetOutput_;
     PartDrawingOutput drawingOutput_;
+    SolidModelOutput modelOutput_;
     std::optional<bool> temperatureAnswer_;
 };

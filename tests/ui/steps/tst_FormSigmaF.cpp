@@ -193,7 +193,8 @@ private slots:
         const QList<std::pair<const char*, const char*>> buttons{
             {"cmdPrint", "打印参数"}, {"cmdSave", "保存参数"},    {"cmdCan", "显示参数"},
             {"cmdEnd", "结束"},       {"cmdcha", "插入法"},       {"cmdσFX", "计算[σF]"},
-            {"cmdΔt", "计算Δt"},      {"cmdSheet", "计算说明书"}, {"cmdDrawing", "零件图"}};
+            {"cmdΔt", "计算Δt"},      {"cmdSheet", "计算说明书"}, {"cmdDrawing", "零件图"},
+            {"cmdModel", "三维模型"}};
         for (const auto& [name, caption] : buttons) {
             QCOMPARE(button(name)->text(), QString::fromUtf8(caption));
         }
@@ -216,6 +217,7 @@ private slots:
         QTest::newRow("small button 2") << "cmdPrint" << 9.0 << true;
         QTest::newRow("sheet button") << "cmdSheet" << 9.0 << true;
         QTest::newRow("drawing button") << "cmdDrawing" << 9.0 << true;
+        QTest::newRow("model button") << "cmdModel" << 9.0 << true;
         QTest::newRow("button") << "cmdσFX" << 10.5 << true;
         QTest::newRow("finishing button") << "cmdEnd" << 10.5 << true;
         QTest::newRow("list") << "Textbiao5" << 10.5 << true;
@@ -227,7 +229,7 @@ private slots:
     void tabOrderFollowsTheSteps() {
         QWidget* control = entry("TextYF");
         QStringList order;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 14; ++i) {
             order << control->objectName();
             do {
                 control = control->nextInFocusChain();
@@ -235,7 +237,7 @@ private slots:
         }
         QCOMPARE(order, QStringList({"TextYF", "cmdChaBiaoYF", "cmdcha", "cmdσFX", "Texth", "cmdΔt",
                                      "cmdCan", "cmdEnd", "cmdSave", "cmdPrint", "cmdSaveDesign",
-                                     "cmdSheet"}));
+                                     "cmdSheet", "cmdDrawing", "cmdModel"}));
     }
 
     void arrivalFromStepFour() {
@@ -521,6 +523,7 @@ private slots:
         QCOMPARE(finishingButtons(), finishing);
         QVERIFY(!button("cmdSheet")->isEnabled());
         QVERIFY(!button("cmdDrawing")->isEnabled());
+        QVERIFY(!button("cmdModel")->isEnabled());
         QCOMPARE(window->listText(), stepFourList());
         if (entryName == "Texth") {
             QVERIFY(entry("TextΔt")->text().isEmpty());
@@ -635,6 +638,26 @@ private slots:
         interaction.expectSave(svg);
         click("cmdDrawing");
         QVERIFY(readFile(svg).contains("<svg"));
+    }
+
+    // "三维模型" sits under "零件图" and is enabled and withdrawn with it.
+    void modelButtonFollowsTheDrawing() {
+        arrive(Drive::Closed);
+        const QRect drawing = button("cmdDrawing")->geometry();
+        const QRect model = button("cmdModel")->geometry();
+        QCOMPARE(model.left(), drawing.left());
+        QCOMPARE(model.width(), drawing.width());
+        QVERIFY(model.top() > drawing.bottom());
+        QVERIFY(!button("cmdModel")->toolTip().isEmpty());
+        QVERIFY(!button("cmdModel")->isEnabled());
+        acceptRise();
+        QVERIFY(!button("cmdModel")->isEnabled());
+        click("cmdCan");
+        QVERIFY(button("cmdDrawing")->isEnabled());
+        QVERIFY(button("cmdModel")->isEnabled());
+        retype(entry("TextYF"), QStringLiteral("2"));
+        QVERIFY(!button("cmdDrawing")->isEnabled());
+        QVERIFY(!button("cmdModel")->isEnabled());
     }
 
     // A disk that fills up while the list is saved: the list saved before stays

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/ModelEntry.h"
+
+#include <QStringList>
+
+// The volume and the mass of each part the model holds, one line a part
+// ("蜗杆：体积 1234567 mm³，质量 9.69 kg"), as the batch tool reports them
+// on standard error and the application in its completion message.
+QStringList modelPartLines(const ModelStepResult& model, bool worm, bool wheel);
