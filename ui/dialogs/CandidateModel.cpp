@@ -60,13 +60,7 @@ CandidateModel::CandidateModel(QObject* parent) : QAbstractTableModel(parent) {}
 void CandidateModel::setTable(CandidateTable table) {
     beginResetModel();
     table_ = std::move(table);
-    best_ = -1;
-    for (int row = 0; row < static_cast<int>(table_.candidates.size()); ++row) {
-        if (complete(table_.candidates[static_cast<std::size_t>(row)])) {
-            best_ = row; // the rows come in ascending a
-            break;
-        }
-    }
+    best_ = table_.tableChoice ? static_cast<int>(*table_.tableChoice) : -1;
     endResetModel();
 }
 
@@ -180,6 +174,16 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QString CandidateModel::sortName(int column) {
+    static const QStringList names{QStringLiteral("模数m"),      QStringLiteral("蜗杆分度圆直径d1"),
+                                   QStringLiteral("直径系数q"),  QStringLiteral("m³q"),
+                                   QStringLiteral("中心距a"),    QStringLiteral("蜗轮圆周速度V2"),
+                                   QStringLiteral("滑动速度Vs"), QStringLiteral("传动效率η"),
+                                   QStringLiteral("弯曲应力σF"), QStringLiteral("许用弯曲应力[σF]"),
+                                   QStringLiteral("温升Δt"),     QStringLiteral("结论")};
+    return names.value(column);
 }
 
 QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,6 +5,7 @@
 #include "design/CandidateTable.h"
 #include "design/CheckVerdicts.h"
 #include "dialogs/CandidateDialog.h"
+#include "dialogs/DialogPlacement.h"
 #include "entries/FocusWatcher.h"
 #include "entries/LookUpButton.h"
 #include "entries/NumericEntry.h"
@@ -201,11 +202,42 @@ CandidateDialog* Formm3q::candidateDialog() const {
 }
 
 void Formm3q::openCandidates() {
-    if (!candidates_) {
-        candidates_ = new CandidateDialog(this);
+    // The table starts from the required m³q of [σH] and ZE as typed: without
+    // either, or with a ZE of 0, there is none; the entry that lacks it gets
+    // the focus, as after the run's own refusal.
+    if (const auto stop =
+            RequiredM3qEntriesStop(toUtf8(ui_->TextσH->text()), toUtf8(ui_->TextZE->text()))) {
+        ask(Message{MessageStyle::Exclamation, stop->text});
+        activateWindow();
+        QLineEdit* entry =
+            stop->where == "ZE" && ui_->TextZE->isEnabled() ? ui_->TextZE : ui_->TextσH;
+        focus_->refocus(entry);
+        return;
+    }
+    // A minimum withdrawn since (another [σH]): the engineer's way to a new
+    // one is into ZE, where [σH] is checked; the table opens once it is shown.
+    if (!minimumCurrent_) {
+        focus_->enterThen(ui_->TextZE, [this] {
+            if (minimumCurrent_) {
+                openCandidates();
+            }
+        });
+        return;
+    }
+    const bool first = !candidates_;
+    if (first) {
+        candidates_ = new CandidateDialog(session().interaction, this);
         connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
     }
-    showCandidates();
+    if (const auto refusal = showCandidates()) {
+        ask(*refusal);
+        return;
+    }
+    if (first) {
+        // Beside step 3 where the screen has room, else over the picture:
+        // the entries it fills stay in sight.
+        placeBeside(candidates_, this, ui_->Frame2);
+    }
     candidates_->show();
     candidates_->raise();
     candidates_->activateWindow();
@@ -213,7 +245,7 @@ void Formm3q::openCandidates() {
 
 // The table for the record as it stands: from the required m³q shown, each
 // row worked with the later steps' own values and answers "yes".
-void Formm3q::showCandidates() {
+std::optional<Message> Formm3q::showCandidates() {
     const StepOneChoices choices = session().navigator.stepOneChoices();
     RequiredM3qPoint point;
     point.result.record = record();
@@ -240,7 +272,15 @@ void Formm3q::showCandidates() {
                     : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
     }
     note += QStringLiteral("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
-    candidates_->showTable(ComputeCandidateTable(point, rest), note);
+    CandidateTable table = ComputeCandidateTable(point, rest);
+    if (table.before) {
+        // The required m³q itself gives no table: the dialog goes, as with no minimum.
+        candidates_->close();
+        const DesignStop& stop = table.before->stop;
+        return Message{stop.style.value_or(MessageStyle::Exclamation), stop.text};
+    }
+    candidates_->showTable(std::move(table), note);
+    return std::nullopt;
 }
 
 void Formm3q::takeCandidate(const QString& m3q, const QString& q, const QString& d1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/Message.h"
 #include "steps/StepWindow.h"
 
 #include <QPointer>
@@ -50,7 +51,9 @@ private:
     void showParameters();
     void scrollPicture(int value);
     void openCandidates();
-    void showCandidates();
+    // Fills the dialog with the table of the record as it stands; where the
+    // required m³q gives none, closes it and returns why.
+    std::optional<Message> showCandidates();
     void takeCandidate(const QString& m3q, const QString& q, const QString& d1, const QString& m);
 
     std::unique_ptr<Ui::Formm3q> ui_;
