@@ -1,7 +1,7 @@
 #include "dialogs/CandidateDialog.h"
 
+#include "dialogs/CandidateCellDelegate.h"
 #include "dialogs/CandidateModel.h"
-#include "dialogs/TightPrimeDelegate.h"
 #include "entries/PrimeLook.h"
 #include "entries/ResultBox.h"
 #include "entries/ReturnPressesButton.h"
@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -68,7 +70,7 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(CandidateModel::SortRole);
     view_->setModel(sorted_);
-    view_->setItemDelegate(new TightPrimeDelegate(view_));
+    view_->setItemDelegate(new CandidateCellDelegate(view_));
     view_->setSortingEnabled(true);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,6 +118,24 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 }
 
 CandidateDialog::~CandidateDialog() = default;
+
+void CandidateDialog::prepare() {
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->ensurePolished();
+    }
+    layout()->activate();
+    winId(); // the window itself, not shown
+    // The faces of the table, drawn once into nothing: their glyphs are
+    // cached before the first paint on screen.
+    QPixmap scratch(1, 1);
+    QPainter painter(&scratch);
+    for (const QFont& face : {font(), songFont(10.5, true)}) {
+        painter.setFont(face);
+        painter.drawText(
+            0, 0, QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率"));
+    }
+}
 
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {
     const bool empty = table.candidates.empty();
@@ -167,9 +187,8 @@ void CandidateDialog::fitColumns() {
     QHeaderView* header = view_->horizontalHeader();
     const QFontMetrics plain(font());
     const QFontMetrics bold(songFont(10.5, true));
-    // The cell's margins as the view's delegate leaves them, and some air.
-    const int margins =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 8;
+    // The cell's margins as its delegate leaves them, and some air.
+    const int margins = CandidateCellDelegate::textMargins(view_) + 8;
     for (int column = 0; column < model_->columnCount(); ++column) {
         int width = header->sectionSizeHint(column);
         for (int row = 0; row < model_->rowCount(); ++row) {

@@ -23,6 +23,10 @@ public:
     explicit CandidateDialog(Interaction& interaction, QWidget* parent = nullptr);
     ~CandidateDialog() override;
 
+    // Lays the dialog out and makes its window while nothing is shown, so that
+    // its first showing costs no more than a showing again.
+    void prepare();
+
     // Shows the table ordered by a, the row m = auto takes current and
     // highlighted; without rows, why none qualifies. `note` says what the
     // table assumed.

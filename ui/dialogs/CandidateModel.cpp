@@ -55,12 +55,23 @@ QString messageText(const std::string& text) {
 
 } // namespace
 
-CandidateModel::CandidateModel(QObject* parent) : QAbstractTableModel(parent) {}
+CandidateModel::CandidateModel(QObject* parent)
+    : QAbstractTableModel(parent), bestFont_(songFont(10.5, true)),
+      stoppedText_(QApplication::palette().brush(QPalette::Disabled, QPalette::Text)) {}
 
 void CandidateModel::setTable(CandidateTable table) {
     beginResetModel();
     table_ = std::move(table);
     best_ = table_.tableChoice ? static_cast<int>(*table_.tableChoice) : -1;
+    shown_.assign(table_.candidates.size(), {});
+    sortValues_.assign(table_.candidates.size(), {});
+    for (std::size_t row = 0; row < table_.candidates.size(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            shown_[row][at] = display(table_.candidates[row], column);
+            sortValues_[row][at] = sortValue(table_.candidates[row], column);
+        }
+    }
     endResetModel();
 }
 
@@ -144,18 +155,20 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Candidate& shown = candidate(index.row());
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return display(shown, index.column());
+        return shown_[row][column];
     case SortRole:
-        return sortValue(shown, index.column());
+        return sortValues_[row][column];
     case Qt::ToolTipRole: {
         const QString tip = toolTip(shown);
         return tip.isEmpty() ? QVariant() : tip;
     }
     case Qt::ForegroundRole:
         if (!complete(shown)) {
-            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return stoppedText_;
         }
         return {};
     case Qt::BackgroundRole:
@@ -165,7 +178,7 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::FontRole:
         if (index.row() == best_) {
-            return songFont(10.5, true);
+            return bestFont_;
         }
         return {};
     case Qt::TextAlignmentRole:

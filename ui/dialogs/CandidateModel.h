@@ -3,6 +3,11 @@
 #include "design/CandidateTable.h"
 
 #include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
+
+#include <array>
+#include <vector>
 
 // The candidate table as a model: one row per candidate, in the order of the
 // table (a ascending), a sort value for every cell. Stopped rows are grey
@@ -53,4 +58,10 @@ private:
 
     CandidateTable table_;
     int best_ = -1;
+    // Every cell's text and sort value, made once for each table: a view
+    // asks for them at every paint.
+    std::vector<std::array<QVariant, ColumnCount>> shown_;
+    std::vector<std::array<QVariant, ColumnCount>> sortValues_;
+    QFont bestFont_;
+    QBrush stoppedText_;
 };

@@ -20,6 +20,7 @@
 #include <QHideEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
@@ -224,11 +225,8 @@ void Formm3q::openCandidates() {
         });
         return;
     }
-    const bool first = !candidates_;
-    if (first) {
-        candidates_ = new CandidateDialog(session().interaction, this);
-        connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
-    }
+    const bool first = !candidates_ || !placed_;
+    prepareCandidates();
     if (const auto refusal = showCandidates()) {
         ask(*refusal);
         return;
@@ -237,10 +235,22 @@ void Formm3q::openCandidates() {
         // Beside step 3 where the screen has room, else over the picture:
         // the entries it fills stay in sight.
         placeBeside(candidates_, this, ui_->Frame2);
+        placed_ = true;
     }
     candidates_->show();
     candidates_->raise();
     candidates_->activateWindow();
+}
+
+// The dialog is made once, in idle time after step 3 is shown, so that the
+// button only fills and shows it.
+void Formm3q::prepareCandidates() {
+    if (candidates_) {
+        return;
+    }
+    candidates_ = new CandidateDialog(session().interaction, this);
+    connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
+    candidates_->prepare();
 }
 
 // The table for the record as it stands: from the required m³q shown, each
@@ -307,6 +317,9 @@ std::array<float, 7> Formm3q::earlierValues() {
 
 void Formm3q::showEvent(QShowEvent* event) {
     StepWindow::showEvent(event);
+    if (!candidates_) {
+        QTimer::singleShot(0, this, &Formm3q::prepareCandidates);
+    }
     if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
         session().checks.withdraw("sigmaH");
         withdrawMinimum();

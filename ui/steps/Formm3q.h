@@ -51,6 +51,7 @@ private:
     void showParameters();
     void scrollPicture(int value);
     void openCandidates();
+    void prepareCandidates();
     // Fills the dialog with the table of the record as it stands; where the
     // required m³q gives none, closes it and returns why.
     std::optional<Message> showCandidates();
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<Ui::Formm3q> ui_;
     FocusWatcher* focus_;
     QPointer<CandidateDialog> candidates_;
+    bool placed_ = false;         // the dialog has been put beside the window once
     bool minimumCurrent_ = false; // the required m³q shown follows from [σH] and ZE
     bool mTyped_ = false;         // the m entry has changed at least once
     // The values of the earlier steps the [σH] check and the minimum used:
