@@ -125,7 +125,7 @@ void CandidateDialog::prepare() {
         child->ensurePolished();
     }
     layout()->activate();
-    winId(); // the window itself, not shown
+    create(); // the window itself, not shown (winId() would make the parent's controls native)
     // The faces of the table, drawn once into nothing: their glyphs are
     // cached before the first paint on screen.
     QPixmap scratch(1, 1);

@@ -235,6 +235,13 @@ void Formm3q::openCandidates() {
         // Beside step 3 where the screen has room, else over the picture:
         // the entries it fills stay in sight.
         placeBeside(candidates_, this, ui_->Frame2);
+        // Not shown yet, the dialog gets its client area at that point and a
+        // window manager sets its title bar above it: over step 3, one title
+        // bar lower, so that the bar leaves the entries in sight.
+        const int titleBar = geometry().top() - frameGeometry().top();
+        if (titleBar > 0 && frameGeometry().intersects(candidates_->geometry())) {
+            candidates_->move(candidates_->pos() + QPoint(0, titleBar));
+        }
         placed_ = true;
     }
     candidates_->show();
