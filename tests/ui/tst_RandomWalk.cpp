@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -421,6 +422,18 @@ private:
             return {};
         }
         QWidget* window = shown.at(random.bounded(static_cast<int>(shown.size())));
+        // In the candidate table the engineer clicks a row before "选用" as
+        // often as not: the row it opens on (the smallest worm) often stops
+        // on the way.
+        if (qobject_cast<CandidateDialog*>(window) && random.bounded(2) == 0) {
+            if (QTableView* table = pick(usable<QTableView>(window))) {
+                if (const int rows = table->model()->rowCount(); rows > 0) {
+                    const int row = static_cast<int>(random.bounded(rows));
+                    table->setCurrentIndex(table->model()->index(row, 0));
+                    return QStringLiteral("click row %1 of %2").arg(row).arg(where(table));
+                }
+            }
+        }
         // A change withdraws every result computed from it: the walk presses
         // the buttons that compute and carry them on now and then on purpose,
         // or it would seldom get past step 2.

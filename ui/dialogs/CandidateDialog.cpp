@@ -120,6 +120,10 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 CandidateDialog::~CandidateDialog() = default;
 
 void CandidateDialog::prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
     ensurePolished();
     for (QWidget* child : findChildren<QWidget*>()) {
         child->ensurePolished();

@@ -24,7 +24,7 @@ public:
     ~CandidateDialog() override;
 
     // Lays the dialog out and makes its window while nothing is shown, so that
-    // its first showing costs no more than a showing again.
+    // its first showing costs no more than a showing again. Once.
     void prepare();
 
     // Shows the table ordered by a, the row m = auto takes current and
@@ -56,4 +56,5 @@ private:
     QLabel* note_;
     QPushButton* chooseButton_;
     QPushButton* closeButton_;
+    bool prepared_ = false;
 };

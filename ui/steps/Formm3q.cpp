@@ -56,6 +56,8 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     ui_->VSpic->setTracking(true);
 
     focus_ = new FocusWatcher(this, session.interaction);
+    // Made with the window (hidden), so that its controls are there from the start.
+    candidates_ = new CandidateDialog(session.interaction, this);
     new LookUpButton(
         ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, session.lookedUp, "sigmaH",
         [this] { return LookUpAllowableContactStress(record(), wheelMaterialIndex()); }, focus_);
@@ -72,6 +74,7 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     connect(ui_->Textm, &QLineEdit::textChanged, this, &Formm3q::mChanged);
     connect(ui_->VSpic, &QScrollBar::valueChanged, this, &Formm3q::scrollPicture);
     connect(ui_->cmdCandidates, &QPushButton::clicked, this, &Formm3q::openCandidates);
+    connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
     connect(showButton(), &QPushButton::clicked, this, &Formm3q::showParameters);
     connect(nextButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.nextStep(3); });
@@ -225,8 +228,8 @@ void Formm3q::openCandidates() {
         });
         return;
     }
-    const bool first = !candidates_ || !placed_;
-    prepareCandidates();
+    const bool first = !placed_;
+    candidates_->prepare();
     if (const auto refusal = showCandidates()) {
         ask(*refusal);
         return;
@@ -247,17 +250,6 @@ void Formm3q::openCandidates() {
     candidates_->show();
     candidates_->raise();
     candidates_->activateWindow();
-}
-
-// The dialog is made once, in idle time after step 3 is shown, so that the
-// button only fills and shows it.
-void Formm3q::prepareCandidates() {
-    if (candidates_) {
-        return;
-    }
-    candidates_ = new CandidateDialog(session().interaction, this);
-    connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
-    candidates_->prepare();
 }
 
 // The table for the record as it stands: from the required m³q shown, each
@@ -324,9 +316,9 @@ std::array<float, 7> Formm3q::earlierValues() {
 
 void Formm3q::showEvent(QShowEvent* event) {
     StepWindow::showEvent(event);
-    if (!candidates_) {
-        QTimer::singleShot(0, this, &Formm3q::prepareCandidates);
-    }
+    // The candidate table is laid out in idle time, so that "候选方案" only
+    // fills and shows it.
+    QTimer::singleShot(0, candidates_, &CandidateDialog::prepare);
     if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
         session().checks.withdraw("sigmaH");
         withdrawMinimum();

@@ -51,7 +51,6 @@ private:
     void showParameters();
     void scrollPicture(int value);
     void openCandidates();
-    void prepareCandidates();
     // Fills the dialog with the table of the record as it stands; where the
     // required m³q gives none, closes it and returns why.
     std::optional<Message> showCandidates();
