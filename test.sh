@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 # The sheet tests open the HTML in a real browser and read the ODT archive.
 ensure_packages chromium unzip libreoffice-writer-nogui
+# The candidate table is placed under a window manager too, read with xwininfo and xprop.
+ensure_packages openbox x11-utils
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

@@ -81,6 +81,9 @@ QByteArray CandidateOutput::text(const CandidateTable& table) {
         QStringLiteral("要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n")
             .arg(QString::fromStdString(numberText(table.m3qMin)))
             .arg(table.candidates.size());
+    if (table.candidates.empty()) {
+        return (out + QString::fromStdString(table.noRow) + u'\n').toUtf8();
+    }
     for (const QStringList& row : rows) {
         QStringList cells;
         for (qsizetype c = 0; c < columns; ++c) {
@@ -94,7 +97,14 @@ QByteArray CandidateOutput::text(const CandidateTable& table) {
 }
 
 QByteArray CandidateOutput::json(const CandidateTable& table) {
-    QByteArray out = "{\n  \"m3qMin\": " + jsonNumber(table.m3qMin) + ",\n  \"candidates\": [";
+    QByteArray out = "{\n  \"m3qMin\": " + jsonNumber(table.m3qMin) + ",\n";
+    if (table.tableChoice) {
+        out += "  \"tableChoice\": " + QByteArray::number(qulonglong(*table.tableChoice)) + ",\n";
+    }
+    if (!table.noRow.empty()) {
+        out += "  \"noRow\": " + jsonString(table.noRow) + ",\n";
+    }
+    out += "  \"candidates\": [";
     bool first = true;
     for (const Candidate& candidate : table.candidates) {
         const WormRow& row = candidate.row;

@@ -4,7 +4,18 @@
 #include "calc/EfficiencyChecks.h"
 #include "calc/MaterialTables.h"
 
+#include "record/EntryValue.h"
+
 #include <algorithm>
+
+namespace {
+
+// A ZE of 0 asks for m³q ≥ 0: every row of the table would do.
+DesignStop zeroElasticCoefficientStop() {
+    return {3, "ZE", "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。", std::nullopt};
+}
+
+} // namespace
 
 std::string CandidateTableRefusal(const Design& design) {
     for (const std::string_view key : kCandidateKeys) {
@@ -33,9 +44,34 @@ CandidateTable ComputeCandidateTable(const Design& design) {
     return ComputeCandidateTable(*point, design);
 }
 
+std::optional<DesignStop> RequiredM3qEntriesStop(std::string_view sigmaHText,
+                                                 std::string_view ZEText) {
+    if (sigmaHText.empty()) {
+        return EmptyAllowableContactStressStop();
+    }
+    if (ZEText.empty()) {
+        return EmptyElasticCoefficientStop();
+    }
+    if (entrySingle(ZEText) == 0) {
+        return zeroElasticCoefficientStop();
+    }
+    return std::nullopt;
+}
+
 CandidateTable ComputeCandidateTable(const RequiredM3qPoint& point, const Design& rest) {
     CandidateTable table;
     table.m3qMin = point.result.record.m3qMin;
+    if (point.result.record.ZE == 0) {
+        DesignResult before = point.result;
+        before.outcome = DesignOutcome::Stopped;
+        before.stop = zeroElasticCoefficientStop();
+        table.before = std::move(before);
+        return table;
+    }
+    const WormRowLookUp choice = LookUpWormRow(point.result.record);
+    if (choice.refusal) {
+        table.noRow = choice.refusal->text;
+    }
     Design typed = rest;
     typed.set("rho", kAutoValue);
     typed.set("YF", kAutoValue);
@@ -53,6 +89,11 @@ CandidateTable ComputeCandidateTable(const RequiredM3qPoint& point, const Design
     std::stable_sort(
         table.candidates.begin(), table.candidates.end(),
         [](const Candidate& left, const Candidate& right) { return left.a < right.a; });
+    for (std::size_t at = 0; at < table.candidates.size() && !choice.refusal; ++at) {
+        if (table.candidates[at].row.index == choice.row.index) {
+            table.tableChoice = at;
+        }
+    }
     return table;
 }
 
@@ -114,8 +155,25 @@ std::string CandidateVerdict(const Candidate& candidate) {
             reason = known.text;
         }
     }
+    if (stop.where == "ρ′" && stop.text == kNoFrictionAngleColumn) {
+        reason = "ρ′表中无此材料组合";
+    }
     if (stop.where == "计算Δt") {
         reason = stop.text.starts_with("润滑油的温升Δt=") ? "温升不合格" : "温升无法计算";
     }
     return "第" + std::to_string(stop.step) + "步 " + reason;
+}
+
+Message StoppedCandidateQuestion(const Candidate& candidate) {
+    const WormRow& row = candidate.row;
+    const std::string d1 = row.bracketed ? "(" + row.d1Text + ")" : row.d1Text;
+    // The verdict of a stopped row is "第4步 Kv不可用": the step, then the reason.
+    const std::string verdict = CandidateVerdict(candidate);
+    const std::size_t blank = verdict.find(' ');
+    const std::string where =
+        blank == std::string::npos
+            ? "中途停止（" + verdict + "）"
+            : "在" + verdict.substr(0, blank) + "停止（" + verdict.substr(blank + 1) + "）";
+    return {MessageStyle::Question,
+            "m=" + row.mText + "、d1=" + d1 + "的方案将" + where + "。" + kCrLf + "仍然选用吗？"};
 }

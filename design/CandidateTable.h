@@ -29,6 +29,11 @@ struct CandidateTable {
     float m3qMin = 0;
     // Ordered by a, equal a in table order; bracketed rows included.
     std::vector<Candidate> candidates;
+    // The candidate of the row a design with m = auto takes (LookUpWormRow);
+    // none when no row qualifies.
+    std::optional<std::size_t> tableChoice;
+    // Why no row qualifies, as m = auto refuses then; empty while rows qualify.
+    std::string noRow;
 };
 
 // The quantities a candidate's run computes, in the order the steps compute them.
@@ -57,6 +62,16 @@ std::size_t ReachedQuantities(const Candidate& candidate);
 // The outcome of a candidate in a few words: "完成", or the step and the
 // reason of its stop ("第4步 Kv不可用").
 std::string CandidateVerdict(const Candidate& candidate);
+
+// Asks before a stopped candidate is typed into step 3: its run stops at the
+// step shown ("…将在第4步停止（Kv不可用）…"). A question, answered yes or no.
+Message StoppedCandidateQuestion(const Candidate& candidate);
+
+// Why the entries of step 3 give no table, as the run stops for them at the
+// required m³q: [σH] or ZE empty or 0 (a ZE of 0 asks for m³q ≥ 0, which every
+// row meets). None when both hold a number other than 0.
+std::optional<DesignStop> RequiredM3qEntriesStop(std::string_view sigmaHText,
+                                                 std::string_view ZEText);
 
 // The keys each candidate fills in itself: they must be absent or "auto".
 inline constexpr std::array<std::string_view, 6> kCandidateKeys{"m3q", "q", "d1", "m", "rho", "YF"};

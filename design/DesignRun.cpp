@@ -120,6 +120,14 @@ bool DesignRun::refuse(int step, std::string_view where, const Message& message)
     return false;
 }
 
+DesignStop EmptyAllowableContactStressStop() {
+    return {3, "[σH]", "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。", std::nullopt};
+}
+
+DesignStop EmptyElasticCoefficientStop() {
+    return {3, "ZE", "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。", std::nullopt};
+}
+
 std::string stopText(const DesignStop& stop) {
     std::string text = "第" + std::to_string(stop.step) + "步 " + stop.where + ": ";
     for (std::size_t at = 0; at < stop.text.size(); ++at) {

@@ -81,6 +81,11 @@ inline DesignResult runDesign(const Design& design) {
     return DesignRun(design).run();
 }
 
+// The stops of step 3 before the required m³q for an entry left empty: [σH]
+// (ZE cannot be entered) and ZE (m³q cannot be computed).
+DesignStop EmptyAllowableContactStressStop();
+DesignStop EmptyElasticCoefficientStop();
+
 // Where a run stopped and the message as the window shows it, its line breaks
 // dropped: "第3步 [σH]: …".
 std::string stopText(const DesignStop& stop);

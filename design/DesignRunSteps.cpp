@@ -202,7 +202,8 @@ bool DesignRun::requiredM3q() {
         return false;
     }
     if (sigmaH->empty()) {
-        return refuse(3, "[σH]", "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。");
+        const DesignStop empty = EmptyAllowableContactStressStop();
+        return refuse(empty.step, empty.where, empty.text);
     }
     if (const EntryCheck check = CheckAllowableContactStress(r, *sigmaH, wheelMaterialIndex_);
         !check.accepted()) {
@@ -215,7 +216,8 @@ bool DesignRun::requiredM3q() {
         return false;
     }
     if (ZE->empty()) {
-        return refuse(3, "ZE", "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。");
+        const DesignStop empty = EmptyElasticCoefficientStop();
+        return refuse(empty.step, empty.where, empty.text);
     }
     if (const RequiredM3q minimum = ComputeRequiredM3q(r, *ZE); minimum.refusal) {
         return refuse(3, "ZE", *minimum.refusal);

@@ -169,8 +169,7 @@ LookUp LookUpFrictionAngle(const DesignRecord& r, int wheelMaterialIndex, int wo
     }
     const auto column = FrictionAngleColumnOf(wheelMaterialIndex, wormMaterialIndex).column;
     if (!column) {
-        return refusedLookUp("当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，"
-                             "请自行选取ρ′。");
+        return refusedLookUp(std::string(kNoFrictionAngleColumn));
     }
     std::vector<float> speeds;
     std::vector<std::string_view> speedTexts;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The values an engineer reads off the reference tables, read by the program
@@ -67,6 +68,11 @@ struct FrictionColumn {
     std::string name;
 };
 FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialIndex);
+
+// The refusal of the ρ′ look-up where the table has no column for the pair of
+// materials.
+inline constexpr std::string_view kNoFrictionAngleColumn =
+    "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。";
 
 // ρ′ for the stored vs in the column of the wheel group and the worm hardness
 // (worm materials 1 and 2 at least 45HRC, 3 below), interpolated between the

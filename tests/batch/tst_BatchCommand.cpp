@@ -316,6 +316,11 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(object.value(QStringLiteral("m3qMin")).toDouble(), 4044.81);
         const QJsonArray rows = object.value(QStringLiteral("candidates")).toArray();
+        // The row m = auto takes: 6.3/112, the smallest m³q without brackets.
+        const QJsonObject choice =
+            rows.at(object.value(QStringLiteral("tableChoice")).toInt(-1)).toObject();
+        QCOMPARE(choice.value(QStringLiteral("m")).toDouble(), 6.3);
+        QCOMPARE(choice.value(QStringLiteral("d1")).toDouble(), 112.0);
         QCOMPARE(rows.size(), 24);
         const QStringList rowKeys{"m", "d1", "q", "m3q", "bracketed", "a", "outcome"};
         const QStringList quantities{"v2", "gamma",  "vs",          "rho", "eta",   "Zv",
@@ -378,6 +383,34 @@ private slots:
         QVERIFY(lines[4].contains(QStringLiteral(" (100) ")));
         QVERIFY(lines[2].endsWith(QStringLiteral("第5步 温升不合格")));
         QVERIFY(lines.last().endsWith(QStringLiteral("第4步 Kv不可用")));
+    }
+
+    // No row meets the required m³q: the table says why, in the words m = auto
+    // stops with; the JSON names it too.
+    void candidatesNoRow() {
+        QByteArray design = readFile(kData + QStringLiteral("/../design/candidates_closed.design"));
+        QVERIFY(design.contains("P1 = 4\n"));
+        design.replace("P1 = 4\n", "P1 = 900\n");
+        const Run plain = runBatch({QStringLiteral("-")}, design);
+        QCOMPARE(plain.exitCode, 1);
+        const QString why = QStringLiteral("超出蜗杆基本参数表的范围（Z1=1时m³q至多为250000），"
+                                           "请自行选取蜗杆参数。");
+        QVERIFY2(QString::fromUtf8(plain.err).contains(why), plain.err.constData());
+        const Run text = runBatch({QStringLiteral("--candidates"), QStringLiteral("-")}, design);
+        QCOMPARE(text.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].contains(QStringLiteral("共0行")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("要求的m³q≥")));
+        QVERIFY(lines[1].endsWith(why));
+        const Run json = runBatch(
+            {QStringLiteral("--candidates"), QStringLiteral("--format=json"), QStringLiteral("-")},
+            design);
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(object.value(QStringLiteral("noRow")).toString(), lines[1]);
+        QVERIFY(!object.contains(QStringLiteral("tableChoice")));
+        QVERIFY(object.value(QStringLiteral("candidates")).toArray().isEmpty());
     }
 
     // What cannot give a table: a fixed value a row fills in, the GBK form, a

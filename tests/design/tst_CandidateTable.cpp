@@ -5,6 +5,7 @@
 #include "calc/MaterialTables.h"
 #include "design/CandidateTable.h"
 #include "design/DesignRun.h"
+#include "design/TableLookUps.h"
 #include "record/NumberText.h"
 
 #include <QFile>
@@ -218,6 +219,205 @@ private slots:
         QVERIFY(!table.before);
         QVERIFY(table.m3qMin > 250000);
         QVERIFY(table.candidates.empty());
+        QVERIFY(!table.tableChoice);
+        // Why, in the words m = auto stops with.
+        const DesignResult plain = runDesign(withPower("900"));
+        QCOMPARE(plain.outcome, DesignOutcome::Stopped);
+        QCOMPARE(QString::fromStdString(plain.stop.where), QStringLiteral("m³q"));
+        QCOMPARE(table.noRow, plain.stop.text);
+        QVERIFY(QString::fromStdString(table.noRow).contains(QStringLiteral("至多为250000")));
+        QVERIFY(ComputeCandidateTable(withPower("4")).noRow.empty());
+    }
+
+    // The row m = auto takes is the table's choice, wherever the order by a puts it.
+    void tableChoiceIsTheRowAutoTakes_data() {
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("wheelMaterial");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("d1");
+        // m³q ≥ 4044.81: 6.3/112 (4445) is the smallest without brackets,
+        // though 8/80 has the smaller a among the complete rows.
+        QTest::newRow("4 kW: a stopped row") << "4"
+                                             << "CuSn10P1金属型"
+                                             << "6.3"
+                                             << "112";
+        QTest::newRow("0.75 kW") << "0.75"
+                                 << "CuSn10P1金属型" << QString() << QString();
+        QTest::newRow("1.5 kW") << "1.5"
+                                << "CuSn10P1金属型" << QString() << QString();
+        QTest::newRow("15 kW") << "15"
+                               << "CuSn10P1金属型" << QString() << QString();
+        QTest::newRow("grey cast iron") << "4"
+                                        << "HT200砂型" << QString() << QString();
+    }
+    void tableChoiceIsTheRowAutoTakes() {
+        QFETCH(QString, power);
+        QFETCH(QString, wheelMaterial);
+        QFETCH(QString, m);
+        QFETCH(QString, d1);
+        Design design = withPower(power.toUtf8().constData());
+        QVERIFY(design.set("wheelMaterial", wheelMaterial.toStdString()));
+        if (wheelMaterial.startsWith(u"HT")) {
+            QVERIFY(design.set("sigmaH", "auto"));
+            QVERIFY(design.set("ZE", "auto"));
+        }
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(!table.before);
+        QVERIFY(table.tableChoice);
+        const Candidate& chosen = table.candidates.at(*table.tableChoice);
+        // The plain run with m = auto types the same four texts.
+        const DesignResult plain = runDesign(design);
+        const auto typed = [&](const char* key) {
+            for (const LookedUp& value : plain.lookedUp) {
+                if (value.key == key) {
+                    return value.text;
+                }
+            }
+            return std::string("none");
+        };
+        QCOMPARE(chosen.row.m3qText, typed("m3q"));
+        QCOMPARE(chosen.row.qText, typed("q"));
+        QCOMPARE(chosen.row.d1Text, typed("d1"));
+        QCOMPARE(chosen.row.mText, typed("m"));
+        if (!m.isEmpty()) {
+            QCOMPARE(QString::fromStdString(chosen.row.mText), m);
+            QCOMPARE(QString::fromStdString(chosen.row.d1Text), d1);
+        }
+        // Exactly one candidate has that row.
+        QCOMPARE(std::count_if(table.candidates.begin(), table.candidates.end(),
+                               [&](const Candidate& c) { return c.row.index == chosen.row.index; }),
+                 1);
+    }
+
+    // Aluminium-iron bronze against a soft worm: the ρ′ table has no column
+    // (at 0.5 kW the slowest rows pass the material's check and reach ρ′).
+    void rhoWithoutAColumnSaysSo() {
+        Design design = withPower("0.5");
+        QVERIFY(design.set("wheelMaterial", "CuAl10Fe3Mn2砂型"));
+        QVERIFY(design.set("wormMaterial", "3"));
+        QVERIFY(design.set("sigmaH", "auto"));
+        QVERIFY(design.set("ZE", "auto"));
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(!table.before);
+        int noColumn = 0;
+        for (const Candidate& candidate : table.candidates) {
+            const QString verdict = QString::fromStdString(CandidateVerdict(candidate));
+            QVERIFY2(!verdict.contains(QStringLiteral("超出表的范围")), qPrintable(verdict));
+            if (candidate.result.outcome == DesignOutcome::Stopped &&
+                candidate.result.stop.where == "ρ′") {
+                QCOMPARE(verdict, QStringLiteral("第4步 ρ′表中无此材料组合"));
+                QCOMPARE(candidate.result.stop.text, std::string(kNoFrictionAngleColumn));
+                ++noColumn;
+            }
+        }
+        QVERIFY(noColumn > 0);
+        // A speed beyond the column is still "beyond the table".
+        const CandidateTable closed = ComputeCandidateTable(withPower("4"));
+        QVERIFY(
+            std::any_of(closed.candidates.begin(), closed.candidates.end(), [](const Candidate& c) {
+                return CandidateVerdict(c) == "第4步 ρ′超出表的范围";
+            }));
+    }
+
+    // A ZE of 0 asks for m³q ≥ 0: no table of every row.
+    void zeroElasticCoefficientGivesNoTable() {
+        Design design = withPower("4");
+        QVERIFY(design.set("ZE", "0"));
+        const CandidateTable table = ComputeCandidateTable(design);
+        QVERIFY(table.before);
+        QCOMPARE(table.before->outcome, DesignOutcome::Stopped);
+        QCOMPARE(table.before->stop.step, 3);
+        QCOMPARE(QString::fromStdString(table.before->stop.where), QStringLiteral("ZE"));
+        QVERIFY(table.candidates.empty());
+        QCOMPARE(table.before->stop.text, RequiredM3qEntriesStop("150", "0")->text);
+    }
+
+    void requiredM3qEntries_data() {
+        QTest::addColumn<QString>("sigmaH");
+        QTest::addColumn<QString>("ZE");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both given") << "150"
+                                    << "160" << QString() << QString();
+        QTest::newRow("[σH] empty") << ""
+                                    << "160"
+                                    << "[σH]"
+                                    << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "[σH]"
+                                    << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。";
+        QTest::newRow("ZE empty") << "150"
+                                  << ""
+                                  << "ZE"
+                                  << "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。";
+        QTest::newRow("ZE 0") << "150"
+                              << "0"
+                              << "ZE"
+                              << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
+        QTest::newRow("ZE 0.00") << "150"
+                                 << "0.00"
+                                 << "ZE"
+                                 << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
+        QTest::newRow("ZE a point") << "150"
+                                    << "."
+                                    << "ZE"
+                                    << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
+    }
+    void requiredM3qEntries() {
+        QFETCH(QString, sigmaH);
+        QFETCH(QString, ZE);
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        const auto stop = RequiredM3qEntriesStop(sigmaH.toStdString(), ZE.toStdString());
+        QCOMPARE(stop.has_value(), !where.isEmpty());
+        if (!stop) {
+            return;
+        }
+        QCOMPARE(stop->step, 3);
+        QCOMPARE(QString::fromStdString(stop->where), where);
+        QCOMPARE(QString::fromStdString(stop->text), text);
+        // The empty entries stop a design run with the same words.
+        if (sigmaH.isEmpty() || ZE.isEmpty()) {
+            Design design = withPower("4");
+            QVERIFY(design.set("sigmaH", sigmaH.toStdString()));
+            QVERIFY(design.set("ZE", ZE.toStdString()));
+            const DesignResult plain = runDesign(design);
+            QCOMPARE(plain.stop.text, stop->text);
+            QCOMPARE(plain.stop.where, stop->where);
+        }
+    }
+
+    // Before a stopped row is typed into step 3: where it will stop.
+    void stoppedCandidateQuestion_data() {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Kv") << "20"
+                            << "(140)"
+                            << "m=20、d1=(140)的方案将在第4步停止（Kv不可用）。\r\n仍然选用吗？";
+        QTest::newRow("temperature")
+            << "6.3"
+            << "112"
+            << "m=6.3、d1=112的方案将在第5步停止（温升不合格）。\r\n仍然选用吗？";
+    }
+    void stoppedCandidateQuestion() {
+        QFETCH(QString, m);
+        QFETCH(QString, d1);
+        QFETCH(QString, text);
+        const CandidateTable table = ComputeCandidateTable(withPower("4"));
+        for (const Candidate& candidate : table.candidates) {
+            const std::string shown =
+                candidate.row.bracketed ? '(' + candidate.row.d1Text + ')' : candidate.row.d1Text;
+            if (QString::fromStdString(candidate.row.mText) == m &&
+                QString::fromStdString(shown) == d1) {
+                const Message question = StoppedCandidateQuestion(candidate);
+                QCOMPARE(question.style, MessageStyle::Question);
+                QCOMPARE(QString::fromStdString(question.text), text);
+                return;
+            }
+        }
+        QFAIL("no such row");
     }
 
     void aMissingKeyOfALaterStepMakesEveryRowUnusable() {

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringEncoder>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -423,6 +424,29 @@ private:
             return {};
         }
         QWidget* window = shown.at(random.bounded(static_cast<int>(shown.size())));
+        // In the candidate table the engineer clicks a row before "选用" as
+        // often as not, mostly one that completes: the row it opens on (the
+        // smallest worm) often stops on the way.
+        if (qobject_cast<CandidateDialog*>(window) && random.bounded(2) == 0) {
+            if (QTableView* table = pick(usable<QTableView>(window))) {
+                QList<int> rows, complete;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    rows << row;
+                    const QModelIndex verdict =
+                        table->model()->index(row, table->model()->columnCount() - 1);
+                    if (verdict.data().toString() == QStringLiteral("完成")) {
+                        complete << row;
+                    }
+                }
+                const QList<int>& from =
+                    complete.isEmpty() || random.bounded(4) == 0 ? rows : complete;
+                if (!from.isEmpty()) {
+                    const int row = from.at(static_cast<int>(random.bounded(from.size())));
+                    table->setCurrentIndex(table->model()->index(row, 0));
+                    return QStringLiteral("click row %1 of %2").arg(row).arg(where(table));
+                }
+            }
+        }
         // A change withdraws every result computed from it: the walk presses
         // the buttons that compute and carry them on now and then on purpose,
         // or it would seldom get past step 2.

@@ -222,6 +222,38 @@ private slots:
         QVERIFY(!step(2)->isVisible());
     }
 
+    // The candidate table of step 3 (made in idle time once step 3 is shown),
+    // first filled and shown: [σH] and ZE looked up as the engineer would.
+    void candidateDialogFirstShown() {
+        if (timedBefore()) {
+            return;
+        }
+        const auto press = [&](const char* name) {
+            step(3)->findChild<QPushButton*>(QString::fromUtf8(name))->click();
+            QCoreApplication::processEvents();
+        };
+        // Step 2 of this walk chose no threads: the values it would give.
+        DesignRecord& r = shell->record();
+        r.z1 = 2;
+        r.z2 = 40;
+        r.T2 = 617063.7f;
+        r.K = 1.05f;
+        r.coefZ1 = 9.26f;
+        press("cmdChaBiaoσH");
+        press("cmdChaBiaoZE");
+        QTRY_VERIFY(!entry(3, "Textm3q1")->text().isEmpty());
+        QCoreApplication::processEvents();
+        auto* dialog = step(3)->findChild<QDialog*>(QStringLiteral("CandidateDialog"));
+        QVERIFY(dialog && !dialog->isVisible());
+        QVERIFY(timeOnce([&] {
+            press("cmdCandidates");
+            return onScreen(dialog);
+        }));
+        dialog->close();
+        // A gross slowness fails; the goal is a figure of the benchmark log.
+        QVERIFY(firstTimes.value(QTest::currentTestFunction()) < 200);
+    }
+
     void nextToStepFour() {
         if (timedBefore()) {
             return;

@@ -15,11 +15,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdlib>
@@ -173,9 +175,20 @@ int main(int argc, char* argv[]) {
     click(step, "cmdNext");
 
     step = shell.window(3);
-    type(step, {{"TextσH", QStringLiteral("140")},
-                {"TextZE", QStringLiteral("160")},
-                {"Textm3q", QStringLiteral("5120")},
+    type(step, {{"TextσH", QStringLiteral("140")}, {"TextZE", QStringLiteral("160")}});
+    // The candidate table, the row after the highlighted one selected so that
+    // both the highlight and the selection show.
+    click(step, "cmdCandidates");
+    auto* candidates = step->findChild<QDialog*>(QStringLiteral("CandidateDialog"));
+    auto* table = find<QTableView>(candidates, "tableCandidates");
+    table->setCurrentIndex(table->currentIndex().siblingAtRow(table->currentIndex().row() + 1));
+    // As wide as on a real screen: the offscreen one is narrower than the table.
+    candidates->resize(table->horizontalHeader()->length() + 48, candidates->height());
+    shoot(out, candidates, "dialog-candidates.png");
+    click(candidates, "cmdClose");
+    step->activateWindow(); // the engineer goes back to step 3
+    settle();
+    type(step, {{"Textm3q", QStringLiteral("5120")},
                 {"Textq", QStringLiteral("10")},
                 {"Textd1", QStringLiteral("80")},
                 {"Textm", QStringLiteral("8")}});

@@ -1,17 +1,21 @@
 #include "dialogs/CandidateDialog.h"
 
+#include "dialogs/CandidateCellDelegate.h"
 #include "dialogs/CandidateModel.h"
+#include "entries/PrimeLook.h"
 #include "entries/ResultBox.h"
 #include "entries/ReturnPressesButton.h"
-#include "entries/WindowFrame.h"
 #include "pictures/SongFont.h"
 #include "record/NumberText.h"
+#include "session/Interaction.h"
 #include "session/Text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,10 +25,19 @@
 
 #include <algorithm>
 
-CandidateDialog::CandidateDialog(QWidget* parent)
-    : QDialog(parent), model_(new CandidateModel(this)), sorted_(new QSortFilterProxyModel(this)),
-      view_(new QTableView(this)), heading_(new QLabel(this)), note_(new QLabel(this)),
-      chooseButton_(new QPushButton(QStringLiteral("选用"), this)),
+namespace {
+// The face sets its lines without leading: the note's two lines get the
+// spacing of ordinary text.
+QString withLineSpacing(const QString& html) {
+    return QStringLiteral("<div style=\"line-height:125%\">") + html + QStringLiteral("</div>");
+}
+} // namespace
+
+CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
+    : QDialog(parent), interaction_(interaction), model_(new CandidateModel(this)),
+      sorted_(new QSortFilterProxyModel(this)), view_(new QTableView(this)),
+      heading_(new QLabel(this)), noRow_(new QLabel(this)), legend_(new QLabel(this)),
+      note_(new QLabel(this)), chooseButton_(new QPushButton(QStringLiteral("选用"), this)),
       closeButton_(new QPushButton(QStringLiteral("关闭"), this)) {
     setWindowTitle(QStringLiteral("候选方案"));
     setObjectName(QStringLiteral("CandidateDialog"));
@@ -32,6 +45,8 @@ CandidateDialog::CandidateDialog(QWidget* parent)
     chooseButton_->setObjectName(QStringLiteral("cmdChoose"));
     closeButton_->setObjectName(QStringLiteral("cmdClose"));
     heading_->setObjectName(QStringLiteral("labelRequired"));
+    noRow_->setObjectName(QStringLiteral("labelNoRow"));
+    legend_->setObjectName(QStringLiteral("labelLegend"));
     note_->setObjectName(QStringLiteral("labelNote"));
 
     // The window's look: texts and the table in 宋体 10.5 pt, buttons bold.
@@ -42,7 +57,12 @@ CandidateDialog::CandidateDialog(QWidget* parent)
         button->setAutoDefault(false);
     }
     chooseButton_->setToolTip(QStringLiteral("把所选方案的m³q、q、d1、m填入第3步的输入框"));
+    legend_->setText(
+        QStringLiteral("黄底粗体的行：m取auto时按表注选取的行（m³q最小，d1不带括号的优先）。"));
+    legend_->setToolTip(QStringLiteral("打开时选中此行；单击列标题可按该列排序"));
+    noRow_->setWordWrap(true);
     note_->setWordWrap(true);
+    note_->setTextFormat(Qt::RichText);
     applySystemColours(this);
     // Return presses the focused button; in the table it chooses the row.
     new ReturnPressesButton(this);
@@ -50,48 +70,90 @@ CandidateDialog::CandidateDialog(QWidget* parent)
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(CandidateModel::SortRole);
     view_->setModel(sorted_);
+    view_->setItemDelegate(new CandidateCellDelegate(view_));
     view_->setSortingEnabled(true);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths are measured once for each table (fitColumns), not at every layout.
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setStretchLastSection(false);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->setTabKeyNavigation(false);
     view_->setWordWrap(false);
+    // A selected row stays readable while another window is active: dark
+    // text on the grey the selection takes then.
+    QPalette colours = view_->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xD4, 0xD4, 0xD4));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::Text));
+    view_->setPalette(colours);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(legend_);
     buttons->addStretch();
     buttons->addWidget(chooseButton_);
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
+    layout->addWidget(noRow_);
     layout->addWidget(view_);
     layout->addWidget(note_);
     layout->addLayout(buttons);
     resize(860, 560);
 
-    connect(view_, &QTableView::doubleClicked, this, &CandidateDialog::choose);
+    // A double click activates the row too: one handler, so one question.
     connect(view_, &QTableView::activated, this, &CandidateDialog::choose);
     connect(chooseButton_, &QPushButton::clicked, this,
             [this] { choose(view_->selectionModel()->currentIndex()); });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CandidateDialog::selectionChanged);
+    connect(view_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &CandidateDialog::showHeading);
     setTabOrder(view_, chooseButton_);
     setTabOrder(chooseButton_, closeButton_);
 }
 
 CandidateDialog::~CandidateDialog() = default;
 
+void CandidateDialog::prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->ensurePolished();
+    }
+    layout()->activate();
+    create(); // the window itself, not shown (winId() would make the parent's controls native)
+    // The faces of the table, drawn once into nothing: their glyphs are
+    // cached before the first paint on screen.
+    QPixmap scratch(1, 1);
+    QPainter painter(&scratch);
+    for (const QFont& face : {font(), songFont(10.5, true)}) {
+        painter.setFont(face);
+        painter.drawText(
+            0, 0, QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率"));
+    }
+}
+
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {
-    heading_->setText(
-        QStringLiteral("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按中心距a排列）：")
-            .arg(toQt(numberText(table.m3qMin)))
-            .arg(table.candidates.size()));
+    const bool empty = table.candidates.empty();
+    noRow_->setText(toQt(table.noRow));
+    noRow_->setVisible(empty);
     note_->setText(note);
+    note_->setTextFormat(Qt::PlainText);
+    tightenPrimes(note_);
+    note_->setText(withLineSpacing(note_->text()));
     model_->setTable(std::move(table));
+    legend_->setVisible(model_->bestRow() >= 0);
     view_->sortByColumn(CandidateModel::A, Qt::AscendingOrder);
+    showHeading();
+    fitColumns();
     // Wide enough for every column, within the screen.
     const int wanted = view_->horizontalHeader()->length() +
                        view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
@@ -107,6 +169,41 @@ void CandidateDialog::showTable(CandidateTable table, const QString& note) {
     view_->setFocus();
 }
 
+void CandidateDialog::showHeading() {
+    const CandidateTable& table = model_->table();
+    const QString required = toQt(numberText(table.m3qMin));
+    if (table.candidates.empty()) {
+        heading_->setText(
+            QStringLiteral("要求m³q≥%1，蜗杆基本参数表中没有满足的行：").arg(required));
+        return;
+    }
+    const QHeaderView* header = view_->horizontalHeader();
+    const bool ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
+    heading_->setText(
+        QStringLiteral("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：")
+            .arg(required)
+            .arg(table.candidates.size())
+            .arg(CandidateModel::sortName(header->sortIndicatorSection()),
+                 ascending ? QStringLiteral("从小到大") : QStringLiteral("从大到小")));
+}
+
+void CandidateDialog::fitColumns() {
+    QHeaderView* header = view_->horizontalHeader();
+    const QFontMetrics plain(font());
+    const QFontMetrics bold(songFont(10.5, true));
+    // The cell's margins as its delegate leaves them, and some air.
+    const int margins = CandidateCellDelegate::textMargins(view_) + 8;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            const QString text = model_->index(row, column).data().toString();
+            const QFontMetrics& metrics = row == model_->bestRow() ? bold : plain;
+            width = std::max(width, metrics.horizontalAdvance(text) + margins);
+        }
+        header->resizeSection(column, width);
+    }
+}
+
 void CandidateDialog::selectionChanged() {
     chooseButton_->setEnabled(view_->selectionModel()->hasSelection());
 }
@@ -115,7 +212,13 @@ void CandidateDialog::choose(const QModelIndex& index) {
     if (!index.isValid()) {
         return;
     }
-    const WormRow& row = model_->candidate(sorted_->mapToSource(index).row()).row;
+    const Candidate& candidate = model_->candidate(sorted_->mapToSource(index).row());
+    if (candidate.result.outcome != DesignOutcome::Complete &&
+        interaction_.message(this, StoppedCandidateQuestion(candidate)) !=
+            Interaction::Answer::Yes) {
+        return;
+    }
+    const WormRow row = candidate.row;
     close();
     emit chosen(toQt(row.m3qText), toQt(row.qText), toQt(row.d1Text), toQt(row.mText));
 }

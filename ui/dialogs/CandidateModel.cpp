@@ -55,16 +55,21 @@ QString messageText(const std::string& text) {
 
 } // namespace
 
-CandidateModel::CandidateModel(QObject* parent) : QAbstractTableModel(parent) {}
+CandidateModel::CandidateModel(QObject* parent)
+    : QAbstractTableModel(parent), bestFont_(songFont(10.5, true)),
+      stoppedText_(QApplication::palette().brush(QPalette::Disabled, QPalette::Text)) {}
 
 void CandidateModel::setTable(CandidateTable table) {
     beginResetModel();
     table_ = std::move(table);
-    best_ = -1;
-    for (int row = 0; row < static_cast<int>(table_.candidates.size()); ++row) {
-        if (complete(table_.candidates[static_cast<std::size_t>(row)])) {
-            best_ = row; // the rows come in ascending a
-            break;
+    best_ = table_.tableChoice ? static_cast<int>(*table_.tableChoice) : -1;
+    shown_.assign(table_.candidates.size(), {});
+    sortValues_.assign(table_.candidates.size(), {});
+    for (std::size_t row = 0; row < table_.candidates.size(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            const auto at = static_cast<std::size_t>(column);
+            shown_[row][at] = display(table_.candidates[row], column);
+            sortValues_[row][at] = sortValue(table_.candidates[row], column);
         }
     }
     endResetModel();
@@ -150,18 +155,20 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Candidate& shown = candidate(index.row());
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return display(shown, index.column());
+        return shown_[row][column];
     case SortRole:
-        return sortValue(shown, index.column());
+        return sortValues_[row][column];
     case Qt::ToolTipRole: {
         const QString tip = toolTip(shown);
         return tip.isEmpty() ? QVariant() : tip;
     }
     case Qt::ForegroundRole:
         if (!complete(shown)) {
-            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return stoppedText_;
         }
         return {};
     case Qt::BackgroundRole:
@@ -171,7 +178,7 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::FontRole:
         if (index.row() == best_) {
-            return songFont(10.5, true);
+            return bestFont_;
         }
         return {};
     case Qt::TextAlignmentRole:
@@ -180,6 +187,16 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QString CandidateModel::sortName(int column) {
+    static const QStringList names{QStringLiteral("模数m"),      QStringLiteral("蜗杆分度圆直径d1"),
+                                   QStringLiteral("直径系数q"),  QStringLiteral("m³q"),
+                                   QStringLiteral("中心距a"),    QStringLiteral("蜗轮圆周速度V2"),
+                                   QStringLiteral("滑动速度Vs"), QStringLiteral("传动效率η"),
+                                   QStringLiteral("弯曲应力σF"), QStringLiteral("许用弯曲应力[σF]"),
+                                   QStringLiteral("温升Δt"),     QStringLiteral("结论")};
+    return names.value(column);
 }
 
 QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,6 +5,7 @@
 #include "design/CandidateTable.h"
 #include "design/CheckVerdicts.h"
 #include "dialogs/CandidateDialog.h"
+#include "dialogs/DialogPlacement.h"
 #include "entries/FocusWatcher.h"
 #include "entries/LookUpButton.h"
 #include "entries/NumericEntry.h"
@@ -19,6 +20,7 @@
 #include <QHideEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
@@ -54,6 +56,8 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     ui_->VSpic->setTracking(true);
 
     focus_ = new FocusWatcher(this, session.interaction);
+    // Made with the window (hidden), so that its controls are there from the start.
+    candidates_ = new CandidateDialog(session.interaction, this);
     new LookUpButton(
         ui_->cmdChaBiaoσH, ui_->TextσH, session.interaction, session.lookedUp, "sigmaH",
         [this] { return LookUpAllowableContactStress(record(), wheelMaterialIndex()); }, focus_);
@@ -70,6 +74,7 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
     connect(ui_->Textm, &QLineEdit::textChanged, this, &Formm3q::mChanged);
     connect(ui_->VSpic, &QScrollBar::valueChanged, this, &Formm3q::scrollPicture);
     connect(ui_->cmdCandidates, &QPushButton::clicked, this, &Formm3q::openCandidates);
+    connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
     connect(showButton(), &QPushButton::clicked, this, &Formm3q::showParameters);
     connect(nextButton(), &QPushButton::clicked, this,
             [this] { this->session().navigator.nextStep(3); });
@@ -201,11 +206,47 @@ CandidateDialog* Formm3q::candidateDialog() const {
 }
 
 void Formm3q::openCandidates() {
-    if (!candidates_) {
-        candidates_ = new CandidateDialog(this);
-        connect(candidates_, &CandidateDialog::chosen, this, &Formm3q::takeCandidate);
+    // The table starts from the required m³q of [σH] and ZE as typed: without
+    // either, or with a ZE of 0, there is none; the entry that lacks it gets
+    // the focus, as after the run's own refusal.
+    if (const auto stop =
+            RequiredM3qEntriesStop(toUtf8(ui_->TextσH->text()), toUtf8(ui_->TextZE->text()))) {
+        ask(Message{MessageStyle::Exclamation, stop->text});
+        activateWindow();
+        QLineEdit* entry =
+            stop->where == "ZE" && ui_->TextZE->isEnabled() ? ui_->TextZE : ui_->TextσH;
+        focus_->refocus(entry);
+        return;
     }
-    showCandidates();
+    // A minimum withdrawn since (another [σH]): the engineer's way to a new
+    // one is into ZE, where [σH] is checked; the table opens once it is shown.
+    if (!minimumCurrent_) {
+        focus_->enterThen(ui_->TextZE, [this] {
+            if (minimumCurrent_) {
+                openCandidates();
+            }
+        });
+        return;
+    }
+    const bool first = !placed_;
+    candidates_->prepare();
+    if (const auto refusal = showCandidates()) {
+        ask(*refusal);
+        return;
+    }
+    if (first) {
+        // Beside step 3 where the screen has room, else over the picture:
+        // the entries it fills stay in sight.
+        placeBeside(candidates_, this, ui_->Frame2);
+        // Not shown yet, the dialog gets its client area at that point and a
+        // window manager sets its title bar above it: over step 3, one title
+        // bar lower, so that the bar leaves the entries in sight.
+        const int titleBar = geometry().top() - frameGeometry().top();
+        if (titleBar > 0 && frameGeometry().intersects(candidates_->geometry())) {
+            candidates_->move(candidates_->pos() + QPoint(0, titleBar));
+        }
+        placed_ = true;
+    }
     candidates_->show();
     candidates_->raise();
     candidates_->activateWindow();
@@ -213,7 +254,7 @@ void Formm3q::openCandidates() {
 
 // The table for the record as it stands: from the required m³q shown, each
 // row worked with the later steps' own values and answers "yes".
-void Formm3q::showCandidates() {
+std::optional<Message> Formm3q::showCandidates() {
     const StepOneChoices choices = session().navigator.stepOneChoices();
     RequiredM3qPoint point;
     point.result.record = record();
@@ -240,7 +281,15 @@ void Formm3q::showCandidates() {
                     : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
     }
     note += QStringLiteral("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
-    candidates_->showTable(ComputeCandidateTable(point, rest), note);
+    CandidateTable table = ComputeCandidateTable(point, rest);
+    if (table.before) {
+        // The required m³q itself gives no table: the dialog goes, as with no minimum.
+        candidates_->close();
+        const DesignStop& stop = table.before->stop;
+        return Message{stop.style.value_or(MessageStyle::Exclamation), stop.text};
+    }
+    candidates_->showTable(std::move(table), note);
+    return std::nullopt;
 }
 
 void Formm3q::takeCandidate(const QString& m3q, const QString& q, const QString& d1,
@@ -267,6 +316,9 @@ std::array<float, 7> Formm3q::earlierValues() {
 
 void Formm3q::showEvent(QShowEvent* event) {
     StepWindow::showEvent(event);
+    // The candidate table is laid out in idle time, so that "候选方案" only
+    // fills and shows it.
+    QTimer::singleShot(0, candidates_, &CandidateDialog::prepare);
     if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
         session().checks.withdraw("sigmaH");
         withdrawMinimum();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/Message.h"
 #include "steps/StepWindow.h"
 
 #include <QPointer>
@@ -50,12 +51,15 @@ private:
     void showParameters();
     void scrollPicture(int value);
     void openCandidates();
-    void showCandidates();
+    // Fills the dialog with the table of the record as it stands; where the
+    // required m³q gives none, closes it and returns why.
+    std::optional<Message> showCandidates();
     void takeCandidate(const QString& m3q, const QString& q, const QString& d1, const QString& m);
 
     std::unique_ptr<Ui::Formm3q> ui_;
     FocusWatcher* focus_;
     QPointer<CandidateDialog> candidates_;
+    bool placed_ = false;         // the dialog has been put beside the window once
     bool minimumCurrent_ = false; // the required m³q shown follows from [σH] and ZE
     bool mTyped_ = false;         // the m entry has changed at least once
     // The values of the earlier steps the [σH] check and the minimum used:

@@ -5,13 +5,16 @@
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "calc/ContactSizing.h"
 #include "design/CandidateTable.h"
 #include "design/DesignRun.h"
+#include "design/TableLookUps.h"
 #include "dialogs/CandidateDialog.h"
 #include "dialogs/CandidateModel.h"
 #include "record/NumberText.h"
 #include "steps/Formm3q.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +23,10 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QWindow>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -57,6 +63,16 @@ private slots:
     void dialogGoesWithStepThree();
     void withoutHTheTableSaysWhatItAssumed();
     void newMinimumRenewsAnOpenTable();
+    void opensQuickly();
+    void noRowSaysWhy();
+    void entriesWithoutAMinimumGiveNoTable_data();
+    void entriesWithoutAMinimumGiveNoTable();
+    void stoppedRowAsksFirst_data();
+    void stoppedRowAsksFirst();
+    void doubleClickOnAStoppedRowAsksOnce();
+    void inactiveSelectionReads_data();
+    void inactiveSelectionReads();
+    void noteReadsAsText();
 
 private:
     QLineEdit* entry(const char* name) {
@@ -176,12 +192,26 @@ void TestCandidateDialog::tableIsTheDesignsTable() {
     QCOMPARE(heads(CandidateModel::A), QStringLiteral("a(mm)"));
     QCOMPARE(heads(CandidateModel::Vs), QStringLiteral("Vs(m/s)"));
     QCOMPARE(heads(CandidateModel::DeltaT), QStringLiteral("Δt(℃)"));
-    // The complete row with the smallest a is current and highlighted.
-    const QModelIndex best = rowOf(QStringLiteral("8"), QStringLiteral("80"));
+    // The row m = auto takes is current and highlighted: 6.3/112, the
+    // smallest m³q without brackets, though it stops in step 5 and 8/80 has
+    // the smaller a among the complete rows.
+    QVERIFY(table.tableChoice);
+    const QModelIndex best = rowOf(QStringLiteral("6.3"), QStringLiteral("112"));
+    QCOMPARE(best.row(), static_cast<int>(*table.tableChoice));
     QCOMPARE(view->currentIndex().row(), best.row());
-    QVERIFY(best.data(Qt::BackgroundRole).isValid());
-    QVERIFY(!best.siblingAtRow(0).data(Qt::BackgroundRole).isValid());
-    QVERIFY(best.data(Qt::FontRole).value<QFont>().bold());
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex cell = view->model()->index(row, CandidateModel::M);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), row == best.row());
+        QCOMPARE(cell.data(Qt::FontRole).value<QFont>().bold(), row == best.row());
+    }
+    // A legend of one line says what the highlight means.
+    const QLabel* legend = namedChild<QLabel>(dialog, QStringLiteral("labelLegend"));
+    QVERIFY(legend->isVisible());
+    QVERIFY(legend->text().contains(QStringLiteral("m取auto")));
+    QVERIFY(!legend->text().contains(u'\n'));
+    QVERIFY(!legend->wordWrap());
+    QVERIFY(legend->sizeHint().height() < 2 * QFontMetrics(legend->font()).height());
+    QVERIFY(legend->width() >= legend->sizeHint().width());
     // Bracketed diameters show in brackets.
     QVERIFY(rowOf(QStringLiteral("8"), QStringLiteral("(100)")).isValid());
     const QLabel* heading = namedChild<QLabel>(dialog, QStringLiteral("labelRequired"));
@@ -209,17 +239,29 @@ void TestCandidateDialog::stoppedRowsAreGreyWithTheirReason() {
 void TestCandidateDialog::headsSortTheTable_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
-    QTest::newRow("V2 descending") << int(CandidateModel::V2) << int(Qt::DescendingOrder);
-    QTest::newRow("m³q ascending") << int(CandidateModel::M3q) << int(Qt::AscendingOrder);
-    QTest::newRow("q ascending") << int(CandidateModel::Q) << int(Qt::AscendingOrder);
-    QTest::newRow("Δt ascending") << int(CandidateModel::DeltaT) << int(Qt::AscendingOrder);
+    QTest::addColumn<QString>("named");
+    QTest::newRow("V2 descending") << int(CandidateModel::V2) << int(Qt::DescendingOrder)
+                                   << QStringLiteral("按蜗轮圆周速度V2从大到小排列");
+    QTest::newRow("m³q ascending") << int(CandidateModel::M3q) << int(Qt::AscendingOrder)
+                                   << QStringLiteral("按m³q从小到大排列");
+    QTest::newRow("q ascending") << int(CandidateModel::Q) << int(Qt::AscendingOrder)
+                                 << QStringLiteral("按直径系数q从小到大排列");
+    QTest::newRow("Δt ascending") << int(CandidateModel::DeltaT) << int(Qt::AscendingOrder)
+                                  << QStringLiteral("按温升Δt从小到大排列");
+    QTest::newRow("a descending") << int(CandidateModel::A) << int(Qt::DescendingOrder)
+                                  << QStringLiteral("按中心距a从大到小排列");
 }
 void TestCandidateDialog::headsSortTheTable() {
     QFETCH(int, column);
     QFETCH(int, order);
+    QFETCH(QString, named);
     typeRequiredM3q();
-    QVERIFY(openDialog());
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
     QVERIFY(view->isSortingEnabled());
+    const QLabel* heading = namedChild<QLabel>(dialog, QStringLiteral("labelRequired"));
+    QVERIFY2(heading->text().contains(QStringLiteral("按中心距a从小到大排列")),
+             qPrintable(heading->text()));
     // The engineer clicks the head (twice for descending).
     const int x = view->horizontalHeader()->sectionViewportPosition(column) + 5;
     QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
@@ -228,6 +270,11 @@ void TestCandidateDialog::headsSortTheTable() {
     }
     QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), column);
     QCOMPARE(int(view->horizontalHeader()->sortIndicatorOrder()), order);
+    // The heading names the order the engineer chose.
+    QVERIFY2(heading->text().contains(named), qPrintable(heading->text()));
+    // The row m = auto takes stays highlighted wherever it went.
+    const QModelIndex best = rowOf(QStringLiteral("6.3"), QStringLiteral("112"));
+    QVERIFY(best.data(Qt::BackgroundRole).isValid());
     // Numbers sort as numbers ("10.000" after "8.960"), unknown values last.
     QList<double> values;
     for (int row = 0; row < view->model()->rowCount(); ++row) {
@@ -338,6 +385,251 @@ void TestCandidateDialog::newMinimumRenewsAnOpenTable() {
     QVERIFY(window->candidateDialog());
     QCOMPARE(view->model()->rowCount(), 25);
     QVERIFY(rowOf(QStringLiteral("8"), QStringLiteral("(63)")).isValid());
+}
+
+// The table of the closed drive, 24 rows, computed in about a millisecond:
+// the dialog is shown and painted in a moment (the figure is printed; only a
+// gross slowness fails).
+void TestCandidateDialog::opensQuickly() {
+    typeRequiredM3q();
+    QElapsedTimer timer;
+    timer.start();
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    while (!(dialog->windowHandle() && dialog->windowHandle()->isExposed())) {
+        QCoreApplication::processEvents();
+        QVERIFY(timer.elapsed() < 5000);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const qreal first = timer.nsecsElapsed() / 1e6;
+    QCOMPARE(view->model()->rowCount(), 24);
+    // Opened again: the dialog is kept, only the table is renewed.
+    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdClose")), Qt::LeftButton);
+    timer.restart();
+    QCOMPARE(openDialog(), dialog);
+    while (!dialog->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const qreal again = timer.nsecsElapsed() / 1e6;
+    qInfo("candidate table shown: first %.1f ms, again %.1f ms", first, again);
+    QVERIFY2(first < 200 && again < 200, qPrintable(QString::number(first)));
+}
+
+// A minimum beyond the table: the dialog says why no row qualifies, in the
+// words m = auto stops with.
+void TestCandidateDialog::noRowSaysWhy() {
+    QTest::keyClicks(entry("TextσH"), "150");
+    entry("TextZE")->setFocus();
+    QTest::keyClicks(entry("TextZE"), "9999");
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(view->model()->rowCount(), 0);
+    const WormRowLookUp autoRow = LookUpWormRow(record);
+    QVERIFY(autoRow.refusal);
+    const QLabel* why = namedChild<QLabel>(dialog, QStringLiteral("labelNoRow"));
+    QVERIFY(why->isVisible());
+    QCOMPARE(why->text(), QString::fromStdString(autoRow.refusal->text));
+    QVERIFY(why->text().contains(QStringLiteral("超出蜗杆基本参数表的范围")));
+    QVERIFY(namedChild<QLabel>(dialog, QStringLiteral("labelRequired"))
+                ->text()
+                .contains(QStringLiteral("没有满足的行")));
+    QVERIFY(!namedChild<QLabel>(dialog, QStringLiteral("labelLegend"))->isVisible());
+    QVERIFY(!namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose"))->isEnabled());
+    // A ZE that lets rows qualify again: the reason goes.
+    entry("TextZE")->selectAll();
+    QTest::keyClicks(entry("TextZE"), "160");
+    QVERIFY(window->candidateDialog());
+    QVERIFY(!why->isVisible());
+    QCOMPARE(view->model()->rowCount(), 24);
+}
+
+// [σH] or ZE empty or 0: no table of every row "≥0", but the refusal the
+// required m³q gives, the focus in the entry concerned. Another [σH] in its
+// range is checked on the way into ZE and the table follows the new minimum.
+void TestCandidateDialog::entriesWithoutAMinimumGiveNoTable_data() {
+    QTest::addColumn<QString>("sigmaH"); // typed over 150; "keep": left as it is
+    QTest::addColumn<QString>("ZE");     // typed over 160 the same way
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+    const QString keep = QStringLiteral("keep");
+    QTest::newRow("ZE emptied") << keep << QString()
+                                << "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。"
+                                << "TextZE";
+    QTest::newRow("ZE 0") << keep << "0"
+                          << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。"
+                          << "TextZE";
+    QTest::newRow("[σH] emptied") << QString() << keep
+                                  << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。"
+                                  << "TextσH";
+    QTest::newRow("[σH] 0") << "0" << keep << "蜗轮许用接触应力[σH]取值不在规定范围内！"
+                            << "TextσH";
+    QTest::newRow("[σH] 140, checked on the way") << "140" << keep << QString() << QString();
+}
+void TestCandidateDialog::entriesWithoutAMinimumGiveNoTable() {
+    QFETCH(QString, sigmaH);
+    QFETCH(QString, ZE);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+    typeRequiredM3q();
+    const auto retype = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    };
+    if (ZE != u"keep") {
+        retype(entry("TextZE"), ZE);
+    }
+    if (sigmaH != u"keep") {
+        retype(entry("TextσH"), sigmaH);
+    }
+    QVERIFY(candidatesButton()->isEnabled());
+    if (!message.isEmpty()) {
+        interaction.expectMessage(MessageStyle::Exclamation, message);
+    }
+    QTest::mouseClick(candidatesButton(), Qt::LeftButton);
+    if (message.isEmpty()) {
+        QTRY_VERIFY(window->candidateDialog());
+        DesignRecord expected = record;
+        QVERIFY(!ComputeRequiredM3q(expected, "160").refusal);
+        const QString heading =
+            namedChild<QLabel>(window->candidateDialog(), QStringLiteral("labelRequired"))->text();
+        QVERIFY2(heading.contains(QStringLiteral("要求m³q≥") +
+                                  QString::fromStdString(numberText(expected.m3qMin)) + u'，'),
+                 qPrintable(heading));
+        QCOMPARE(entry("Textm3q1")->text(), QString::fromStdString(numberText(expected.m3qMin)));
+        return;
+    }
+    QTRY_VERIFY(interaction.verifyDone().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), entry(focused.toUtf8().constData()));
+    QTest::qWait(50);
+    QVERIFY(!window->candidateDialog());
+}
+
+// "选用" on a row that stops on the way asks first; "否" leaves the table as it was.
+void TestCandidateDialog::stoppedRowAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes: typed") << true;
+    QTest::newRow("no: nothing typed") << false;
+}
+void TestCandidateDialog::stoppedRowAsksFirst() {
+    QFETCH(bool, yes);
+    typeRequiredM3q();
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    view->setCurrentIndex(rowOf(QStringLiteral("20"), QStringLiteral("(140)")));
+    interaction.expectMessage(MessageStyle::Question,
+                              QStringLiteral("m=20、d1=(140)的方案将在第4步停止（Kv不可用）。\r\n"
+                                             "仍然选用吗？"),
+                              yes ? Interaction::Answer::Yes : Interaction::Answer::No);
+    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose")), Qt::LeftButton);
+    QCOMPARE(dialog->isVisible(), !yes);
+    QCOMPARE(entry("Textm")->text(), yes ? QStringLiteral("20") : QString());
+    QCOMPARE(entry("Textd1")->text(), yes ? QStringLiteral("140") : QString());
+    // A complete row is typed without a question.
+    if (!yes) {
+        view->setCurrentIndex(rowOf(QStringLiteral("8"), QStringLiteral("80")));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose")),
+                          Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(entry("Textm")->text(), QStringLiteral("8"));
+    }
+}
+
+// A double click both activates and double-clicks the row: one question.
+void TestCandidateDialog::doubleClickOnAStoppedRowAsksOnce() {
+    typeRequiredM3q();
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    const QModelIndex row = rowOf(QStringLiteral("6.3"), QStringLiteral("112"));
+    view->scrollTo(row);
+    const QPoint at = view->visualRect(row).center();
+    interaction.expectMessage(
+        MessageStyle::Question,
+        QStringLiteral("m=6.3、d1=112的方案将在第5步停止（温升不合格）。\r\n仍然选用吗？"),
+        Interaction::Answer::Yes);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(entry("Textm")->text(), QStringLiteral("6.3"));
+    QCOMPARE(interaction.calls.size(), 1);
+}
+
+namespace {
+// The contrast of two colours as the web's accessibility rules reckon it.
+double contrast(QColor one, QColor two) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(one), b = luminance(two);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+} // namespace
+
+// The dialog inactive (step 3 active), the selected row is grey with text
+// that reads on it: the selected row's darkest ink against its background.
+void TestCandidateDialog::inactiveSelectionReads_data() {
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("d1");
+    QTest::newRow("the row m = auto takes") << "6.3"
+                                            << "112";
+    QTest::newRow("a stopped row") << "20"
+                                   << "(140)";
+    QTest::newRow("a complete row") << "10"
+                                    << "90";
+}
+void TestCandidateDialog::inactiveSelectionReads() {
+    QFETCH(QString, m);
+    QFETCH(QString, d1);
+    typeRequiredM3q();
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    const QModelIndex row = rowOf(m, d1);
+    view->setCurrentIndex(row);
+    view->scrollTo(row);
+    window->activateWindow();
+    QTRY_VERIFY(!dialog->isActiveWindow());
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(row.siblingAtColumn(CandidateModel::A));
+    const QColor background = image.pixelColor(cell.left() + 3, cell.center().y());
+    QCOMPARE(background, view->palette().color(QPalette::Inactive, QPalette::Highlight));
+    QColor ink = background;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < qGray(ink.rgb())) {
+                ink = image.pixelColor(x, y);
+            }
+        }
+    }
+    QVERIFY2(contrast(ink, background) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(ink.name(), background.name())));
+}
+
+// The note under the table: ρ′ set as one symbol, its lines with the spacing
+// of ordinary text, not the face's bare em.
+void TestCandidateDialog::noteReadsAsText() {
+    typeRequiredM3q();
+    CandidateDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    const QLabel* note = namedChild<QLabel>(dialog, QStringLiteral("labelNote"));
+    QCOMPARE(note->textFormat(), Qt::RichText);
+    QVERIFY(note->text().contains(QStringLiteral("letter-spacing")));
+    QVERIFY(note->text().contains(QStringLiteral("YF由表中查取")));
+    const int lineHeight = QFontMetrics(note->font()).height();
+    const int lines = note->height() / lineHeight;
+    QVERIFY2(lines >= 2, qPrintable(QString::number(note->height())));
+    QVERIFY2(note->height() >= lines * lineHeight * 1.2,
+             qPrintable(QStringLiteral("%1 px for %2 lines of %3 px")
+                            .arg(note->height())
+                            .arg(lines)
+                            .arg(lineHeight)));
 }
 
 QTEST_MAIN(TestCandidateDialog)
