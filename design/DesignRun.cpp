@@ -116,7 +116,8 @@ bool DesignRun::refuse(int step, std::string_view where, const std::string& text
 
 bool DesignRun::refuse(int step, std::string_view where, const Message& message) {
     result_.outcome = DesignOutcome::Stopped;
-    result_.stop = {step, std::string(where), message.text, message.style};
+    result_.stop = {step,          std::string(where), message.text,
+                    message.style, message.source,     message.args};
     return false;
 }
 

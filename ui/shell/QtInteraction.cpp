@@ -1,5 +1,7 @@
 #include "shell/QtInteraction.h"
 
+#include "ShownText.h"
+
 #include "dialogs/FileDialogLook.h"
 #include "dialogs/SaveFileDialog.h"
 #include "entries/PrimeLook.h"
@@ -33,7 +35,7 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QString text = toQt(message.text);
+    QString text = shownText(message);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
