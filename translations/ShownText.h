@@ -20,3 +20,8 @@ QString shownText(const char* source, const std::vector<std::string>& args);
 
 // A message's text: its template filled when it has one, else its text.
 QString shownText(const Message& message);
+
+// A parameter list (lines closed by CR LF) in the interface's language: each
+// line's label and unit translated, its number kept, a choice's text shown as
+// the choice lists show it.
+QString shownList(const QString& list);

@@ -6,6 +6,11 @@
 #include "session/Interaction.h"
 #include "session/Text.h"
 
+#include "InterfaceLanguage.h"
+#include "ShownText.h"
+
+#include <QCoreApplication>
+
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -29,9 +34,11 @@ bool ParameterListOutput::save(QWidget* parent, const QString& list) {
     }
     fileName_ = path;
     QString error;
-    if (!saveParameterList(path, list, &error)) {
-        interaction_.message(
-            parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+    if (!saveParameterList(path, shownList(list), &error, englishInterface())) {
+        interaction_.message(parent, {MessageStyle::Critical,
+                                      toUtf8(QCoreApplication::translate("ParameterListOutput",
+                                                                         "无法保存文件：\r\n") +
+                                             error)});
         return false;
     }
     return true;
@@ -49,11 +56,12 @@ void ParameterListOutput::print(QWidget* parent, const QString& list) {
     }
     QString error;
     if (printer_->outputFileName().isEmpty()) {
-        if (!printParameterList(*printer_, list, copies)) {
-            error = QStringLiteral("%1: 无法开始打印。").arg(printer_->printerName());
+        if (!printParameterList(*printer_, shownList(list), copies)) {
+            error = QCoreApplication::translate("ParameterListOutput", "%1: 无法开始打印。")
+                        .arg(printer_->printerName());
         }
     } else {
-        printToFile(list, copies, &error);
+        printToFile(shownList(list), copies, &error);
     }
     // The list is printed copy by copy; the next dialog offers the copies chosen last.
     printer_->setCopyCount(copies);

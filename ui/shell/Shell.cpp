@@ -1,5 +1,7 @@
 #include "shell/Shell.h"
 
+#include "ShownText.h"
+
 #include "calc/ContactSizing.h"
 #include "calc/EfficiencyChecks.h"
 #include "calc/ThreadsAndLoad.h"
@@ -181,7 +183,7 @@ void Shell::nextStep(int fromStep) {
         next->nextButton()->setEnabled(false);
         next->setListText(step2_->listText());
         const auto hint = ContactStressHint(stepOneChoices().wheelMaterialIndex, record_);
-        next->showHint(hint ? std::optional<QString>(toQt(*hint)) : std::nullopt);
+        next->showHint(hint ? std::optional<QString>(shownText(*hint)) : std::nullopt);
         break;
     }
     case 3: {

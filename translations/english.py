@@ -1,0 +1,354 @@
+"""English of the marked texts, written into wormdrive_en.ts.
+
+Run after `cmake --build build/dev --target update_translations` has added
+new texts: python3 translations/english.py. A text with no English here stays
+unfinished, which the translation test reports.
+"""
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+ENGLISH = {
+    # the windows' titles, frames, labels and buttons
+    "圆柱蜗杆传动设计计算": "Cylindrical Worm Gear Drive Design",
+    "请输入已知参数": "Known data",
+    "输入功率P1(kW)": "Input power P1 (kW)",
+    "蜗杆的传动比i": "Ratio i",
+    "蜗杆转速n1(r/min)": "Worm speed n1 (r/min)",
+    "预计使用寿命(年)": "Service life (years)",
+    "蜗轮转速n2(r/min)": "Wheel speed n2 (r/min)",
+    "每天工作时间(h)": "Hours per day (h)",
+    "系统工作条件": "Working condition",
+    "系统载荷性质": "Load character",
+    "请从下表选择蜗轮及蜗杆材料": "Choose the wheel and worm materials from the table",
+    "结束": "End",
+    "显示参数": "Show",
+    "下一步": "Next",
+    "保存设计": "Save",
+    "打开设计": "Open",
+    "把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算":
+        "Saves the data entered and the choices made in every step as a design file, "
+        "to be opened again later or run by the batch tool",
+    "打开设计文件，按文件中的数据从第1步起逐步输入和计算":
+        "Opens a design file and enters and computes its data step by step from step 1",
+    "计算蜗杆头数z1 蜗轮头数z2": "Worm threads z1, wheel teeth z2",
+    "由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2=":
+        "From ratio i, threads Z1=              wheel teeth Z2=",
+    "计算蜗轮工作转矩T2": "Wheel torque T2",
+    "估计蜗杆啮合效率η1=": "Mesh efficiency η1≈",
+    "自定轴承效率η2=": "Bearing eff. η2=",
+    "自定搅油效率η3=": "Churning eff. η3=",
+    "工作转矩T2": "Torque T2",
+    "计算载荷系数K": "Load factor K",
+    "从下表选取工况系数KA=": "Application factor KA=",
+    "动载荷系数Kv=": "Dynamic factor Kv=",
+    "齿向载荷分布系数Kβ=": "Load distribution factor Kβ=",
+    "载荷系数K": "Load factor K",
+    "计算蜗轮齿面接触疲劳强度": "Contact fatigue strength of the wheel",
+    "从下表选取弹性系数ZE=": "Elasticity factor ZE=",
+    "则m3q应≥": "so m3q ≥",
+    "由极小值从下表选取m3q=": "From the table, m3q=",
+    "则蜗杆直径系数q=": "Diameter factor q=",
+    "蜗杆分度圆直径d1(mm)=": "Worm ref. diameter d1 (mm)=",
+    "蜗杆模数m(mm)=": "Module m (mm)=",
+    "查表": "Look up",
+    "从弹性系数ZE表查取（钢制蜗杆配所选蜗轮材料）":
+        "From the table of the elasticity factor ZE (steel worm with the chosen wheel material)",
+    "按蜗轮材料取[σH]许用范围的保守值（锡青铜取第2步所给区间的下限）":
+        "The safe end of the allowed [σH] for the wheel material (tin bronze: the lower bound "
+        "given in step 2)",
+    "列出蜗杆基本参数表中满足m³q要求的各行，逐行算到第5步，比较后选用":
+        "Lists the rows of the worm parameter table that meet the m³q required, each worked "
+        "to step 5, to compare and choose",
+    "候选方案": "Candidates",
+    "计算蜗杆传动效率η": "Efficiency η of the drive",
+    "插入法": "Interpolate",
+    "传动效率η": "Efficiency η",
+    "搅油效率η3=": "Churning eff. η3=",
+    "轴承效率η2=": "Bearing eff. η2=",
+    "则啮合效率η1=": "Mesh efficiency η1=",
+    "由Vs从下表选取当量摩擦角ρ′=": "Equiv. friction angle ρ′ from Vs=",
+    "从当量摩擦角ρ′表按Vs插值查取":
+        "Interpolated in the table of the equivalent friction angle ρ′ at Vs",
+    "检验Kv及蜗轮材料的选取是否合理": "Check the choice of Kv and of the wheel material",
+    "检验材料": "Material",
+    "检验Kv": "Check Kv",
+    "打印参数": "Print",
+    "保存参数": "Save list",
+    "计算蜗杆传动主要几何尺寸": "Main dimensions of the drive",
+    "验算弯曲疲劳强度σF": "Bending fatigue strength σF",
+    "从下表选取齿形系数YF=          则蜗轮弯曲应力σF=":
+        "Tooth form factor YF=          bending stress σF=",
+    "中间值计算可用插入法": "Values between rows: interpolate",
+    "蜗轮的许用弯曲应力[σF]=": "Allowable bending stress [σF]=",
+    "计算[σF]": "Compute [σF]",
+    "从蜗轮齿形系数YF表按Zv插值查取":
+        "Interpolated in the table of the tooth form factor YF at Zv",
+    "热平衡计算": "Thermal balance",
+    "表面传热系数h一般取(12～18)": "Heat transfer coefficient h: usually 12～18",
+    "当箱体通风良好时取大值": "the larger for a well ventilated housing",
+    "计算Δt": "Compute Δt",
+    "润滑油的温度升高Δt=": "Oil temperature rise Δt=",
+    "计算说明书": "Sheet",
+    "将设计的计算过程、受力分析与校核写成计算说明书（HTML、ODT或PDF）":
+        "Writes the calculation, the forces and the checks as a calculation sheet "
+        "(HTML, ODT or PDF)",
+    "零件图": "Drawings",
+    "绘制蜗轮与蜗杆的零件图（A3，DXF、PDF或SVG）":
+        "Draws the part drawings of wheel and worm (A3, DXF, PDF or SVG)",
+    # the interpolation dialogs
+    "插入法计算中间值": "Interpolation",
+    "Vs的上限值": "Upper Vs",
+    "Vs的下限值": "Lower Vs",
+    "ρ′的上限值": "Upper ρ′",
+    "ρ′的下限值": "Lower ρ′",
+    "度": "deg",
+    "分": "min",
+    "计算的Vs值": "Vs for ρ′",
+    "计算的ρ′值": "ρ′ at Vs",
+    "清除": "Clear",
+    "计算": "Compute",
+    "关闭": "Close",
+    "Zv的上限值": "Upper Zv",
+    "Zv的下限值": "Lower Zv",
+    "YF的上限值": "Upper YF",
+    "YF的下限值": "Lower YF",
+    "计算的Zv值": "Zv for YF",
+    "计算的YF值": "YF at Zv",
+    # messages of the windows and the application
+    "无效的参数！": "Invalid value!",
+    "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！":
+        "The worm reference diameter d1, the wheel reference diameter d2 or the module m is 0: "
+        "the bending stress σF of the wheel cannot be computed!",
+    "蜗轮弯曲应力σF": "the bending stress σF of the wheel",
+    "蜗轮实际弯曲应力σF=%1MPa大于许用弯曲应力[σF]=%2MPa，\r\n验算不合格！请重新选择蜗轮材料。":
+        "The bending stress of the wheel σF=%1MPa exceeds the allowable bending stress "
+        "[σF]=%2MPa:\r\nthe check fails! Please choose another wheel material.",
+    "蜗轮实际弯曲应力σF=%1MPa小于许用弯曲应力[σF]=%2MPa，验算合格。":
+        "The bending stress of the wheel σF=%1MPa is below the allowable bending stress "
+        "[σF]=%2MPa: the check passes.",
+    "蜗轮许用接触应力[σH]取值不在规定范围内！":
+        "The allowable contact stress [σH] of the wheel is outside its range!",
+    "蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。":
+        "The number of wheel teeth Z2 is 0: m³q cannot be computed! Please go back to step 2 "
+        "and choose the worm threads Z1.",
+    "蜗轮许用接触应力[σH]": "The allowable contact stress [σH] of the wheel",
+    "m³q": "m³q",
+    "请输入%1。": "Please enter %1.",
+    "蜗杆直径系数q": "the diameter factor q",
+    "蜗杆分度圆直径d1": "the worm reference diameter d1",
+    "蜗杆模数m": "the module m",
+    "导程角γ": "the lead angle γ",
+    "导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。":
+        "The lead angle γ is 0: the sliding speed Vs cannot be computed! Please go back to "
+        "step 2 and choose the worm threads Z1.",
+    "蜗轮圆周速度V2和滑动速度Vs": "the wheel speed V2 and the sliding speed Vs",
+    "蜗轮圆周速度V2=": "Wheel pitch line speed V2=",
+    "蜗杆分度圆柱导程角γ=": "Lead angle γ=",
+    "蜗杆的滑动速度Vs=": "Sliding speed Vs=",
+    "由于V2 ≤ 3m/s，选取Kv=%1可用。": "As V2 ≤ 3m/s, Kv=%1 is suitable.",
+    "由于V2 > 3m/s，选取Kv=%1可用。": "As V2 > 3m/s, Kv=%1 is suitable.",
+    "由于V2 ≤ 3m/s，选取Kv=%1不可用！\r\n请重新选取动载荷系数Kv。":
+        "As V2 ≤ 3m/s, Kv=%1 is not suitable!\r\nPlease choose the dynamic factor Kv again.",
+    "由于V2 > 3m/s，选取Kv=%1不可用！\r\n请重新选取载荷系数Kv。":
+        "As V2 > 3m/s, Kv=%1 is not suitable!\r\nPlease choose the load factor Kv again.",
+    "由于Vs < %1m/s，蜗轮材料选择%2可用。":
+        "As Vs < %1m/s, the wheel material %2 is suitable.",
+    "由于Vs > %1m/s，蜗轮材料选择%2不可用！\r\n请重新选取蜗轮材料。":
+        "As Vs > %1m/s, the wheel material %2 is not suitable!\r\nPlease choose the wheel "
+        "material again.",
+    "实际传动效率η=%1与初定效率η=%2是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。":
+        "Is the actual efficiency η=%1 close to the estimated efficiency η=%2?\r\nIf not, "
+        "please estimate η1, η2, η3 again.",
+    "蜗杆传动的主要几何尺寸": "the main dimensions of the drive",
+    "蜗杆分度圆直径d1=": "Worm reference diameter d1=",
+    "蜗轮分度圆直径d2=": "Wheel reference diameter d2=",
+    "蜗杆顶圆直径da1=": "Worm tip diameter da1=",
+    "蜗轮喉圆直径da2=": "Wheel throat diameter da2=",
+    "蜗杆传动的中心距a=": "Centre distance a=",
+    "蜗轮当量齿数Zv=": "Virtual number of teeth Zv=",
+    "蜗轮螺旋角系数Yγ=": "Helix angle factor Yγ=",
+    "两行的%1值相同，无法插值！请输入两个不同的%1值。":
+        "Both rows have the same %1: no interpolation is possible! Please enter two different "
+        "values of %1.",
+    "中间值": "the value between the rows",
+    "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。":
+        "The ratio i must not be 0: the wheel speed n2 cannot be computed! Please enter the "
+        "ratio i.",
+    "对不起，本软件暂不考虑此种情况。\r\n您将在本软件以后的版本中使用这项功能。":
+        "Sorry, this program does not yet handle this case.\r\nA later version will offer it.",
+    "蜗轮转速n2": "the wheel speed n2",
+    "输入功率P1": "the input power P1",
+    "蜗杆转速n1": "the worm speed n1",
+    "预计使用寿命": "the service life",
+    "每天工作时间": "the hours per day",
+    "计算结果超出数值范围，无法计算%1！请检查输入的参数。":
+        "The result is out of range: %1 cannot be computed! Please check the values entered.",
+    "%1为0，无法计算%2！": "%1 is 0: %2 cannot be computed!",
+    "估算箱体散热面积A": "the estimated housing area A",
+    "估算箱体散热面积A=": "Estimated housing area A=",
+    "润滑油的温升Δt": "the oil temperature rise Δt",
+    "表面传热系数h": "the heat transfer coefficient h",
+    "润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。":
+        "The oil temperature rise Δt=%1℃ is below 55～70℃: the drive runs normally.",
+    "润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。":
+        "The oil temperature rise Δt=%1℃ is above 55～70℃: the drive does not run normally!"
+        "\r\nPlease choose the heat transfer coefficient h again.",
+    "润滑油的温升Δt=%1℃在55～70℃之间，是否符合设计要求？\r\n如果不符合，请重新选取表面传热系数h。":
+        "The oil temperature rise Δt=%1℃ lies within 55～70℃: does it meet the design "
+        "requirements?\r\nIf not, please choose the heat transfer coefficient h again.",
+    "建议采取如下措施提高散热能力：\r\n\r\n＞在箱体外表面加散热片以增加散热面积。\r\n"
+    "＞在蜗杆轴端安装风扇，加风扇后h=18～35，\r\n  蜗杆转速高时取大值，反之取小值。\r\n"
+    "＞在油池内安装蛇形水管。\r\n＞采用压力喷油循环润滑。":
+        "To dissipate more heat:\r\n\r\n> add cooling fins to the outside of the housing;\r\n"
+        "> fit a fan on the worm shaft end; with a fan h=18～35,\r\n  the larger for a fast "
+        "worm, else the smaller;\r\n> lay a cooling water coil in the oil sump;\r\n"
+        "> use forced circulation lubrication by oil jets.",
+    "蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。":
+        "The number of wheel teeth Z2=Z1×i exceeds 32767, out of range! Please choose fewer "
+        "worm threads Z1.",
+    "工作转矩T2": "Torque T2",
+    "载荷稳定时，应取Kβ=1。": "For a steady load take Kβ=1.",
+    "载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。":
+        "For a varying load take Kβ=1.1～1.3, the smaller for a stiff worm.",
+    "应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！\r\n请检查蜗轮转速n2、预计使用寿命和每天工作时间。":
+        "The number of stress cycles N is 0: the range of the allowable contact stress [σH] "
+        "cannot be computed!\r\nPlease check the wheel speed n2, the service life and the "
+        "hours per day.",
+    "蜗轮许用接触应力[σH]应该在区间(%1～%2)MPa选取": "Allowable [σH]: choose within (%1～%2)MPa",
+    "蜗轮许用接触应力[σH]应该大于或等于%1MPa": "Allowable [σH]: at least %1MPa",
+    "蜗轮许用接触应力[σH]应该大于等或于%1MPa": "Allowable [σH]: at least %1MPa",
+    "圆周力Ft1": "the tangential force Ft1",
+    "蜗轮分度圆直径d2": "the wheel reference diameter d2",
+    "圆周力Ft2": "the tangential force Ft2",
+    "蜗杆传动的受力": "the forces of the drive",
+    "蜗杆转矩T1": "the worm torque T1",
+    "蜗杆传动的转矩": "the torques of the drive",
+    "蜗杆齿根圆直径df1=%1mm不大于0，无法校核蜗杆刚度！":
+        "The worm root diameter df1=%1mm is not above 0: the worm stiffness cannot be checked!",
+    "蜗杆挠度y": "the worm deflection y",
+    # the parameter list
+    "≡≡≡≡≡参数列表≡≡≡≡≡": "≡≡≡≡≡Parameter list≡≡≡≡≡",
+    "输入功率P1=": "Input power P1=",
+    "蜗杆转速n1=": "Worm speed n1=",
+    "蜗轮转速n2=": "Wheel speed n2=",
+    "蜗杆的传动比i=": "Ratio i=",
+    "预计使用寿命：": "Service life: ",
+    "年": " years",
+    "每天工作时间：": "Hours per day: ",
+    "小时": " h",
+    "系统工作条件：": "Working condition: ",
+    "系统载荷性质：": "Load character: ",
+    "蜗轮材料：": "Wheel material: ",
+    "蜗杆材料：": "Worm material: ",
+    "蜗杆表面硬度：": "Worm surface hardness: ",
+    "蜗杆头数Z1=": "Worm threads Z1=",
+    "蜗轮头数Z2=": "Wheel teeth Z2=",
+    "估计蜗杆啮合效率η1=": "Mesh efficiency η1≈",
+    "自定轴承效率η2=": "Bearing eff. η2=",
+    "自定搅油效率η3=": "Churning eff. η3=",
+    "工作转矩T2=": "Torque T2=",
+    "工作情况系数KA=": "Application factor KA=",
+    "载荷系数K=": "Load factor K=",
+    "蜗轮许用接触应力[σH]=": "Allowable contact stress [σH]=",
+    "弹性系数ZE=": "Elasticity factor ZE=",
+    "蜗杆直径系数q=": "Diameter factor q=",
+    "蜗杆模数m=": "Module m=",
+    "动载荷系数Kv选取合理": "Dynamic factor Kv suitable",
+    "蜗轮材料选取合理": "Wheel material suitable",
+    "当量摩擦角ρ′=": "Equivalent friction angle ρ′=",
+    "蜗杆啮合效率η1=": "Mesh efficiency η1=",
+    "蜗杆传动轴承效率η2=": "Bearing efficiency η2=",
+    "蜗杆传动搅油效率η3=": "Churning efficiency η3=",
+    "蜗杆传动的效率η=": "Drive efficiency η=",
+    "蜗轮齿形系数YF=": "Tooth form factor YF=",
+    "蜗轮弯曲应力σF=": "Wheel bending stress σF=",
+    "蜗轮许用弯曲应力[σF]=": "Allowable bending stress [σF]=",
+    "表面传热系数h=": "Heat transfer coefficient h=",
+    # the application, the outputs and the batch tool
+    "未知的选项“%1%2”；用法见 --help（%3）\n": "Unknown option \"%1%2\"; see --help (%3)\n",
+    "未知的语言“%1”：应为zh或en\n": "Unknown language \"%1\": use zh or en\n",
+    "未知的语言“%1”：应为zh或en": "Unknown language \"%1\": use zh or en",
+    "一次只能打开一个设计文件，命令行给出了%1个：\r\n%2":
+        "Only one design file can be opened at a time; the command line names %1:\r\n%2",
+    "程序正在运行，不能重复加载！": "The program is already running!",
+    "无法建立防止重复加载的锁文件，程序仍将启动。\r\n":
+        "The lock file against a second start cannot be made; the program starts anyway.\r\n",
+    "无法保存文件：\r\n": "The file cannot be saved:\r\n",
+    "%1: 无法开始打印。": "%1: printing cannot start.",
+    "第%1步 %2: %3": "Step %1 %2: %3",
+    "无法写入标准输出：%1": "Standard output cannot be written: %1",
+    "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、drawing-svg或model-step":
+        "Unknown output format \"%1\": use text, gbk, json, sheet-html, sheet-odt, sheet-pdf, "
+        "drawing-dxf, drawing-pdf, drawing-svg or model-step",
+    "--part只用于零件图格式（drawing-dxf、drawing-pdf、drawing-svg）和model-step":
+        "--part only goes with the drawing formats (drawing-dxf, drawing-pdf, drawing-svg) "
+        "and model-step",
+    "未知的零件“%1”：应为wheel或worm": "Unknown part \"%1\": use wheel or worm",
+    "候选方案表只能以text或json格式输出": "The candidate table comes only as text or json",
+    "应给出一个设计文件（- 表示标准输入）；用法见 --help":
+        "Give one design file (- for standard input); see --help",
+    "-: 无法读取：标准输入已关闭": "-: cannot be read: standard input is closed",
+    "-: 无法读取：%1": "-: cannot be read: %1",
+    "设计未完成，无法生成三维模型。": "The design is not complete: no solid model can be made.",
+    "设计未完成，无法绘制零件图。": "The design is not complete: no drawing can be made.",
+    "无法生成零件图。": "The drawings cannot be made.",
+}
+
+# Texts of Qt's own classes that the sources quote: Qt translates them itself.
+SKIP_CONTEXTS = {"QSaveFile"}
+
+
+def full_text(element):
+    """The text of a source or translation, its <byte value="xd"/> as CR."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte" and child.get("value") == "xd":
+            text += "\r"
+        text += child.tail or ""
+    return text
+
+
+def set_text(element, text):
+    for child in list(element):
+        element.remove(child)
+    parts = text.split("\r")
+    element.text = parts[0]
+    for part in parts[1:]:
+        byte = ET.SubElement(element, "byte", value="xd")
+        byte.tail = part
+
+
+def main():
+    path = Path(__file__).with_name("wormdrive_en.ts")
+    tree = ET.parse(path)
+    missing = []
+    for context in tree.getroot():
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            source = full_text(message.find("source"))
+            translation = message.find("translation")
+            if name in SKIP_CONTEXTS:
+                context.remove(message)
+                continue
+            english = ENGLISH.get(source)
+            if english is None:
+                missing.append(f"{name}: {source!r}")
+                continue
+            set_text(translation, english)
+            translation.attrib.pop("type", None)
+    for context in list(tree.getroot()):
+        if not context.findall("message"):
+            tree.getroot().remove(context)
+    ET.indent(tree, space="    ")
+    with open(path, "wb") as out:
+        out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        tree.write(out, encoding="utf-8", xml_declaration=False)
+        out.write(b"\n")
+    for text in missing:
+        print("no English:", text, file=sys.stderr)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
