@@ -16,8 +16,9 @@
 int main(int argc, char* argv[]) {
     CommandLine::answerWithoutDisplay(argc, argv);
     // Chinese unless English is asked for; a --lang naming neither is refused
-    // by the command line below.
-    const bool english = chosenLanguage(argc, argv) == InterfaceLanguage::English;
+    // by the command line below, in the system's language.
+    const bool english =
+        chosenLanguage(argc, argv).value_or(systemLanguage()) == InterfaceLanguage::English;
     if (!english) {
         useChineseTimeFormats();
     }

@@ -36,17 +36,24 @@ void printError(const std::string& text) {
     std::fputs((text + '\n').c_str(), stderr);
 }
 
-// Where a design stopped, as stopText says it, in the interface's language.
+// Where a design stopped, as stopText says it, in the interface's language:
+// the entry or button as its window labels it.
 std::string shownStop(const DesignStop& stop) {
     if (!englishInterface()) {
         return stopText(stop);
     }
+    static constexpr const char* kWindows[] = {"FormWoGanMain", "FormZK", "Formm3q", "Formv",
+                                               "FormSigmaF"};
+    const QString where =
+        stop.step >= 1 && stop.step <= 5
+            ? QCoreApplication::translate(kWindows[stop.step - 1], stop.where.c_str())
+            : QString::fromStdString(stop.where);
     QString text =
         stop.source != nullptr ? shownText(stop.source, stop.args) : shownText(stop.text);
-    text.remove(QStringLiteral("\r\n"));
+    text.remove(u'\r');
     return QCoreApplication::translate("batch", "第%1步 %2: %3")
         .arg(stop.step)
-        .arg(shownText(stop.where), text)
+        .arg(where, text)
         .toStdString();
 }
 
@@ -240,8 +247,9 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("The design file; - reads standard input."));
 
     // Chinese, the language of every text, unless English is asked for.
+    // A --lang naming no language is refused in the system's language.
     const std::optional<InterfaceLanguage> language = chosenLanguage(argc, argv);
-    if (language == InterfaceLanguage::English) {
+    if (language.value_or(systemLanguage()) == InterfaceLanguage::English) {
         installEnglishTexts(*application);
     }
     if (!parser.parse(QCoreApplication::arguments())) {

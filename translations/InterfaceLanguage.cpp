@@ -7,7 +7,7 @@
 
 namespace {
 
-bool english = false;
+QTranslator* english = nullptr;
 
 // "en" of "en_US.UTF-8", "en-GB", "en@euro".
 bool namesEnglish(QByteArrayView locale) {
@@ -80,10 +80,18 @@ bool installEnglishTexts(QCoreApplication& application) {
         delete translator;
         return false;
     }
-    english = true;
+    english = translator;
     return true;
 }
 
+void removeEnglishTexts() {
+    if (english != nullptr) {
+        QCoreApplication::removeTranslator(english);
+        delete english;
+        english = nullptr;
+    }
+}
+
 bool englishInterface() {
-    return english;
+    return english != nullptr;
 }

@@ -36,5 +36,8 @@ std::optional<InterfaceLanguage> chosenLanguage(int argc, char* argv[]);
 // language the texts are written in). False when they cannot be loaded.
 bool installEnglishTexts(QCoreApplication& application);
 
+// Takes the English texts away again: the texts are Chinese as before.
+void removeEnglishTexts();
+
 // Whether the English texts are installed.
 bool englishInterface();

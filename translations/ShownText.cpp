@@ -71,8 +71,12 @@ QString labelled(const QString& text) {
         return {};
     }
     const QStringView value = QStringView(text).mid(end + 1);
+    if (const QString choice = translation(value.toString().toStdString()); !choice.isEmpty()) {
+        return label + choice;
+    }
     const qsizetype number = numberLength(value);
-    return label + value.first(number).toString() + shownText(value.mid(number).toString().toStdString());
+    return label + value.first(number).toString() +
+           shownText(value.mid(number).toString().toStdString());
 }
 
 } // namespace

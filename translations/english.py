@@ -120,7 +120,7 @@ ENGLISH = {
     "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！":
         "The worm reference diameter d1, the wheel reference diameter d2 or the module m is 0: "
         "the bending stress σF of the wheel cannot be computed!",
-    "蜗轮弯曲应力σF": "the bending stress σF of the wheel",
+    "蜗轮弯曲应力σF": "bending stress σF of the wheel",
     "蜗轮实际弯曲应力σF=%1MPa大于许用弯曲应力[σF]=%2MPa，\r\n验算不合格！请重新选择蜗轮材料。":
         "The bending stress of the wheel σF=%1MPa exceeds the allowable bending stress "
         "[σF]=%2MPa:\r\nthe check fails! Please choose another wheel material.",
@@ -132,17 +132,17 @@ ENGLISH = {
     "蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。":
         "The number of wheel teeth Z2 is 0: m³q cannot be computed! Please go back to step 2 "
         "and choose the worm threads Z1.",
-    "蜗轮许用接触应力[σH]": "The allowable contact stress [σH] of the wheel",
+    "蜗轮许用接触应力[σH]": "allowable contact stress [σH]",
     "m³q": "m³q",
-    "请输入%1。": "Please enter %1.",
-    "蜗杆直径系数q": "the diameter factor q",
-    "蜗杆分度圆直径d1": "the worm reference diameter d1",
-    "蜗杆模数m": "the module m",
-    "导程角γ": "the lead angle γ",
+    "请输入%1。": "Please enter the %1.",
+    "蜗杆直径系数q": "diameter factor q",
+    "蜗杆分度圆直径d1": "worm reference diameter d1",
+    "蜗杆模数m": "module m",
+    "导程角γ": "lead angle γ",
     "导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。":
         "The lead angle γ is 0: the sliding speed Vs cannot be computed! Please go back to "
         "step 2 and choose the worm threads Z1.",
-    "蜗轮圆周速度V2和滑动速度Vs": "the wheel speed V2 and the sliding speed Vs",
+    "蜗轮圆周速度V2和滑动速度Vs": "wheel speed V2 and sliding speed Vs",
     "蜗轮圆周速度V2=": "Wheel pitch line speed V2=",
     "蜗杆分度圆柱导程角γ=": "Lead angle γ=",
     "蜗杆的滑动速度Vs=": "Sliding speed Vs=",
@@ -160,7 +160,7 @@ ENGLISH = {
     "实际传动效率η=%1与初定效率η=%2是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。":
         "Is the actual efficiency η=%1 close to the estimated efficiency η=%2?\r\nIf not, "
         "please estimate η1, η2, η3 again.",
-    "蜗杆传动的主要几何尺寸": "the main dimensions of the drive",
+    "蜗杆传动的主要几何尺寸": "main dimensions of the drive",
     "蜗杆分度圆直径d1=": "Worm reference diameter d1=",
     "蜗轮分度圆直径d2=": "Wheel reference diameter d2=",
     "蜗杆顶圆直径da1=": "Worm tip diameter da1=",
@@ -171,24 +171,25 @@ ENGLISH = {
     "两行的%1值相同，无法插值！请输入两个不同的%1值。":
         "Both rows have the same %1: no interpolation is possible! Please enter two different "
         "values of %1.",
-    "中间值": "the value between the rows",
+    "中间值": "value between the rows",
     "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。":
         "The ratio i must not be 0: the wheel speed n2 cannot be computed! Please enter the "
         "ratio i.",
     "对不起，本软件暂不考虑此种情况。\r\n您将在本软件以后的版本中使用这项功能。":
         "Sorry, this program does not yet handle this case.\r\nA later version will offer it.",
-    "蜗轮转速n2": "the wheel speed n2",
-    "输入功率P1": "the input power P1",
-    "蜗杆转速n1": "the worm speed n1",
-    "预计使用寿命": "the service life",
-    "每天工作时间": "the hours per day",
+    "蜗轮转速n2": "wheel speed n2",
+    "输入功率P1": "input power P1",
+    "蜗杆转速n1": "worm speed n1",
+    "预计使用寿命": "service life",
+    "每天工作时间": "hours per day",
     "计算结果超出数值范围，无法计算%1！请检查输入的参数。":
-        "The result is out of range: %1 cannot be computed! Please check the values entered.",
-    "%1为0，无法计算%2！": "%1 is 0: %2 cannot be computed!",
-    "估算箱体散热面积A": "the estimated housing area A",
+        "The result is out of range: the %1 cannot be computed! Please check the values "
+        "entered.",
+    "%1为0，无法计算%2！": "The %1 is 0: the %2 cannot be computed!",
+    "估算箱体散热面积A": "estimated housing area A",
     "估算箱体散热面积A=": "Estimated housing area A=",
-    "润滑油的温升Δt": "the oil temperature rise Δt",
-    "表面传热系数h": "the heat transfer coefficient h",
+    "润滑油的温升Δt": "oil temperature rise Δt",
+    "表面传热系数h": "heat transfer coefficient h",
     "润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。":
         "The oil temperature rise Δt=%1℃ is below 55～70℃: the drive runs normally.",
     "润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。":
@@ -207,7 +208,6 @@ ENGLISH = {
     "蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。":
         "The number of wheel teeth Z2=Z1×i exceeds 32767, out of range! Please choose fewer "
         "worm threads Z1.",
-    "工作转矩T2": "Torque T2",
     "载荷稳定时，应取Kβ=1。": "For a steady load take Kβ=1.",
     "载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。":
         "For a varying load take Kβ=1.1～1.3, the smaller for a stiff worm.",
@@ -218,15 +218,15 @@ ENGLISH = {
     "蜗轮许用接触应力[σH]应该在区间(%1～%2)MPa选取": "Allowable [σH]: choose within (%1～%2)MPa",
     "蜗轮许用接触应力[σH]应该大于或等于%1MPa": "Allowable [σH]: at least %1MPa",
     "蜗轮许用接触应力[σH]应该大于等或于%1MPa": "Allowable [σH]: at least %1MPa",
-    "圆周力Ft1": "the tangential force Ft1",
-    "蜗轮分度圆直径d2": "the wheel reference diameter d2",
-    "圆周力Ft2": "the tangential force Ft2",
-    "蜗杆传动的受力": "the forces of the drive",
-    "蜗杆转矩T1": "the worm torque T1",
-    "蜗杆传动的转矩": "the torques of the drive",
+    "圆周力Ft1": "tangential force Ft1",
+    "蜗轮分度圆直径d2": "wheel reference diameter d2",
+    "圆周力Ft2": "tangential force Ft2",
+    "蜗杆传动的受力": "forces of the drive",
+    "蜗杆转矩T1": "worm torque T1",
+    "蜗杆传动的转矩": "torques of the drive",
     "蜗杆齿根圆直径df1=%1mm不大于0，无法校核蜗杆刚度！":
         "The worm root diameter df1=%1mm is not above 0: the worm stiffness cannot be checked!",
-    "蜗杆挠度y": "the worm deflection y",
+    "蜗杆挠度y": "worm deflection y",
     # the parameter list
     "≡≡≡≡≡参数列表≡≡≡≡≡": "≡≡≡≡≡Parameter list≡≡≡≡≡",
     "输入功率P1=": "Input power P1=",
@@ -293,6 +293,33 @@ ENGLISH = {
     "设计未完成，无法生成三维模型。": "The design is not complete: no solid model can be made.",
     "设计未完成，无法绘制零件图。": "The design is not complete: no drawing can be made.",
     "无法生成零件图。": "The drawings cannot be made.",
+    # the choices of step 1
+    "常用蜗轮材料": "Wheel material",
+    "CuSn10P1砂型": "CuSn10P1 sand cast",
+    "CuSn10P1金属型": "CuSn10P1 chill cast",
+    "CuSn5Pb5Zn5砂型": "CuSn5Pb5Zn5 sand cast",
+    "CuSn5Pb5Zn5金属型": "CuSn5Pb5Zn5 chill cast",
+    "CuSn5Pb5Zn5离心型": "CuSn5Pb5Zn5 centrifugal",
+    "CuAl10Fe3Mn2砂型": "CuAl10Fe3Mn2 sand cast",
+    "CuAl10Fe3Mn2金属型": "CuAl10Fe3Mn2 chill cast",
+    "CuAl10Fe3Mn2离心型": "CuAl10Fe3Mn2 centrifugal",
+    "HT200砂型": "HT200 sand cast",
+    "HT150砂型": "HT150 sand cast",
+    "主要蜗杆材料及工艺要求": "Worm material and treatment",
+    "40 45 40Cr 40CrNi 42SiMn 表面淬火": "40 45 40Cr 40CrNi 42SiMn surface hardened",
+    "20Cr 20CrMnTi 12CrNi3A表面渗碳淬火": "20Cr 20CrMnTi 12CrNi3A case hardened",
+    "45 调质处理": "45 quenched and tempered",
+    "开式传动": "Open drive",
+    "闭式传动": "Closed drive",
+    "载荷均匀": "Uniform load",
+    "中等冲击": "Moderate shocks",
+    "严重冲击": "Heavy shocks",
+}
+
+# Where a text reads differently in one context: the core names quantities
+# inside its messages, where the windows label them.
+IN_CONTEXT = {
+    ("core", "工作转矩T2"): "torque T2",
 }
 
 # Texts of Qt's own classes that the sources quote: Qt translates them itself.
@@ -331,7 +358,7 @@ def main():
             if name in SKIP_CONTEXTS:
                 context.remove(message)
                 continue
-            english = ENGLISH.get(source)
+            english = IN_CONTEXT.get((name, source), ENGLISH.get(source))
             if english is None:
                 missing.append(f"{name}: {source!r}")
                 continue
@@ -340,7 +367,6 @@ def main():
     for context in list(tree.getroot()):
         if not context.findall("message"):
             tree.getroot().remove(context)
-    ET.indent(tree, space="    ")
     with open(path, "wb") as out:
         out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(out, encoding="utf-8", xml_declaration=False)

@@ -1,5 +1,7 @@
 #include "designs/DesignKeeper.h"
 
+#include "entries/ChoiceText.h"
+
 #include "design/DesignKey.h"
 #include "design/DesignRun.h"
 #include "designs/DesignControls.h"
@@ -91,7 +93,7 @@ DesignTexts DesignKeeper::windowTexts() const {
             const bool heading =
                 (name == u"Combo1" || name == u"Combo2") && list->currentIndex() < 1;
             if (!heading) {
-                texts.emplace(place.key, toUtf8(list->currentText()));
+                texts.emplace(place.key, toUtf8(choiceText(list)));
             }
         }
     }
