@@ -44,10 +44,12 @@ std::string shownStop(const DesignStop& stop) {
     }
     static constexpr const char* kWindows[] = {"FormWoGanMain", "FormZK", "Formm3q", "Formv",
                                                "FormSigmaF"};
-    const QString where =
-        stop.step >= 1 && stop.step <= 5
-            ? QCoreApplication::translate(kWindows[stop.step - 1], stop.where.c_str())
-            : QString::fromStdString(stop.where);
+    QString where = stop.step >= 1 && stop.step <= 5
+                        ? QCoreApplication::translate(kWindows[stop.step - 1], stop.where.c_str())
+                        : QString::fromStdString(stop.where);
+    if (where.toStdString() == stop.where) {
+        where = shownText(stop.where); // a quantity the window labels with its unit
+    }
     QString text =
         stop.source != nullptr ? shownText(stop.source, stop.args) : shownText(stop.text);
     text.remove(u'\r');

@@ -22,6 +22,9 @@ struct Message {
     // names); no source when the text is itself a marked text.
     const char* source = nullptr;
     std::vector<std::string> args{};
+    // What the text begins with that is already in the interface's language
+    // (where in a design file the message arose).
+    std::string prefix{};
 
     // Two messages are the same when they say the same.
     bool operator==(const Message& other) const {

@@ -6,43 +6,65 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// A text the core filled from a template whose arguments are numbers: its
-// numbers (those not part of a symbol such as d1) as %1, %2 ..., and the
-// numbers taken out.
-struct Masked {
-    std::string source;
-    std::vector<std::string> numbers;
+// A text the core filled from a template whose arguments are numbers: the
+// numbers in it that are not part of a symbol such as d1, each as it stands.
+struct Number {
+    std::size_t at;
+    std::size_t length;
 };
-Masked masked(const std::string& text) {
-    Masked result;
+std::vector<Number> numbersIn(const std::string& text) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto isLetter = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     };
-    for (std::size_t i = 0; i < text.size();) {
-        const bool starts =
-            isDigit(text[i]) && (i == 0 || (!isLetter(text[i - 1]) && !isDigit(text[i - 1])));
-        if (!starts || result.numbers.size() == 9) {
-            result.source += text[i++];
+    std::vector<Number> numbers;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isDigit(text[i]) || (i > 0 && (isLetter(text[i - 1]) || text[i - 1] == '.'))) {
             continue;
         }
         std::size_t end = i;
         while (end < text.size() && (isDigit(text[end]) || text[end] == '.')) {
             ++end;
         }
-        result.numbers.push_back(text.substr(i, end - i));
-        result.source += '%' + std::to_string(result.numbers.size());
-        i = end;
+        numbers.push_back({i, end - i});
+        i = end - 1;
     }
-    return result;
+    return numbers;
 }
+
+// The translation of the template that gives `text` when the numbers chosen
+// by `chosen` (one bit each) fill its %1, %2 ...; empty when there is none.
+QString translatedTemplate(const std::string& text, const std::vector<Number>& numbers,
+                           unsigned chosen);
 
 // The translation of a marked text; empty when it has none.
 QString translation(const std::string& text) {
     const QString shown = QCoreApplication::translate(kCoreTexts, text.c_str());
     return shown.toStdString() != text ? shown : QString();
+}
+
+QString translatedTemplate(const std::string& text, const std::vector<Number>& numbers,
+                           unsigned chosen) {
+    std::string source;
+    std::vector<std::string> args;
+    std::size_t from = 0;
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+        if ((chosen & (1u << n)) == 0) {
+            continue;
+        }
+        source += text.substr(from, numbers[n].at - from);
+        args.push_back(text.substr(numbers[n].at, numbers[n].length));
+        source += '%' + std::to_string(args.size());
+        from = numbers[n].at + numbers[n].length;
+    }
+    source += text.substr(from);
+    const QString found = translation(source);
+    return found.isEmpty() ? QString()
+                           : QString::fromStdString(fillTemplate(found.toStdString(), args));
 }
 
 // The length of the number a value starts with: digits, point, exponent.
@@ -92,16 +114,19 @@ QString shownText(const std::string& text) {
     if (QString found = labelled(shown); !found.isEmpty()) {
         return found;
     }
-    // A template filled with numbers: found by its numbers taken out.
-    const Masked numbersOut = masked(text);
-    if (numbersOut.numbers.empty()) {
+    // A template filled with numbers: found by the numbers taken out, all of
+    // them first, then fewer (a template may have numbers of its own).
+    const std::vector<Number> numbers = numbersIn(text);
+    if (numbers.empty() || numbers.size() > 8) {
         return shown;
     }
-    const QString translated = QCoreApplication::translate(kCoreTexts, numbersOut.source.c_str());
-    if (translated.toStdString() == numbersOut.source) {
-        return shown;
+    const unsigned all = (1u << numbers.size()) - 1;
+    for (unsigned chosen = all; chosen > 0; --chosen) {
+        if (QString found = translatedTemplate(text, numbers, chosen); !found.isEmpty()) {
+            return found;
+        }
     }
-    return QString::fromStdString(fillTemplate(translated.toStdString(), numbersOut.numbers));
+    return shown;
 }
 
 QString shownText(const char* text) {
@@ -123,8 +148,13 @@ QString shownText(const char* source, const std::vector<std::string>& args) {
 }
 
 QString shownText(const Message& message) {
-    return message.source != nullptr ? shownText(message.source, message.args)
-                                     : shownText(message.text);
+    if (!englishInterface()) {
+        return QString::fromStdString(message.text);
+    }
+    return QString::fromStdString(message.prefix) +
+           (message.source != nullptr ? shownText(message.source, message.args)
+                                      : shownText(message.text.substr(
+                                            std::min(message.prefix.size(), message.text.size()))));
 }
 
 QString shownList(const QString& list) {

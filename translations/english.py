@@ -314,12 +314,151 @@ ENGLISH = {
     "载荷均匀": "Uniform load",
     "中等冲击": "Moderate shocks",
     "严重冲击": "Heavy shocks",
+    # the save and open dialogs, and the messages around files
+    "蜗杆传动设计计算说明书.html": "Worm drive calculation sheet.html",
+    "计算说明书 (*.html)": "Calculation sheet (*.html)",
+    "OpenDocument 文本 (*.odt)": "OpenDocument text (*.odt)",
+    "PDF 文件 (*.pdf)": "PDF file (*.pdf)",
+    "保存计算说明书": "Save the calculation sheet",
+    "%1：无法生成计算说明书。": "%1: the calculation sheet cannot be made.",
+    "设计文件 (*.design)": "Design files (*.design)",
+    "圆柱蜗杆传动设计.design": "Worm drive.design",
+    "无法保存设计文件：\r\n": "The design file cannot be saved:\r\n",
+    "无法打开设计文件：\r\n": "The design file cannot be opened:\r\n",
+    "%1 第%2行 %3：": "%1 line %2 %3: ",
+    "圆柱蜗杆传动设计计算参数表.Txt": "Worm drive parameter list.Txt",
+    "无法打印参数表：\r\n": "The parameter list cannot be printed:\r\n",
+    "%1: 无法生成打印文件。": "%1: the print file cannot be made.",
+    "蜗杆传动零件图.dxf": "Worm drive drawings.dxf",
+    "DXF 图形 (*.dxf)": "DXF drawing (*.dxf)",
+    "SVG 图形 (*.svg)": "SVG drawing (*.svg)",
+    "保存零件图": "Save the part drawings",
+    "%1：无法生成零件图。": "%1: the part drawings cannot be made.",
+    "文件“%1”已经存在。\r\n要替换它吗？": "The file \"%1\" already exists.\r\nReplace it?",
+    "没有写入权限或该位置不可用": "no permission to write, or the place is not available",
+    "无法创建文件": "the file cannot be created",
+    "当前设计尚未保存，是否放弃并打开新的设计？":
+        "The current design is not saved. Drop it and open another design?",
+    "当前设计尚未保存，是否保存后再退出？": "The current design is not saved. Save it before ending?",
+    # the reference pictures
+    "I 和 Z<sub>1</sub> 的荐用值": "Recommended i and Z<sub>1</sub>",
+    "一般机床进给调速系统、工业用一般调速器及动力传动装置":
+        "Machine tool feeds, general speed reducers and power drives",
+    "严重冲击": "Heavy shocks",
+    "中等冲击": "Moderate shocks",
+    "低速、不重要的传动或手动机构": "Slow or minor drives, hand-operated gear",
+    "动力机": "Driving machine",
+    "单缸内燃机": "Single-cylinder engine",
+    "双击本图表可完成图表KA与图表Kv之间的切换": "Double-click to switch between the KA and Kv tables",
+    "圆周速度较小、每天工作时间较短的传动": "Low speed drives working few hours a day",
+    "圆柱蜗杆传动的当量摩擦角ρ′": "Equivalent friction angle ρ′ of cylindrical worm drives",
+    "均匀": "Uniform",
+    "多缸内燃机": "Multi-cylinder engine",
+    "屈服点 σ<sub>s</sub>": "Yield point σ<sub>s</sub>",
+    "工作情况系数K<sub>A</sub>": "Application factor K<sub>A</sub>",
+    "工作机": "Driven machine",
+    "常用蜗轮材料的强度极限": "Strength of common wheel materials",
+    "应用": "Use",
+    "弹性系数 Z<sub>E</sub>": "Elasticity factor Z<sub>E</sub>",
+    "当蜗轮圆周速度V2≤3m/s时，Kv=1～1.1；当V2≥3m/s时，Kv=1.1～1.2":
+        "For a wheel speed V2≤3m/s Kv=1～1.1; for V2≥3m/s Kv=1.1～1.2",
+    "当量摩擦角 ρ′": "Equivalent friction angle ρ′",
+    "抗弯强度 σ<sub>bb</sub>": "Bending str. σ<sub>bb</sub>",
+    "抗拉强度 σ<sub>b</sub>": "Tensile str. σ<sub>b</sub>",
+    "无锡青铜": "Tin-free br.",
+    "材料强度极限": "Strength",
+    "模数\nm/mm": "Module\nm/mm",
+    "注：1. 中间值可用插入法求得。": "Notes: 1. Interpolate between the rows.",
+    "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。":
+        "2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.",
+    "注：小值用于每日偶而工作，大值用于长期连续工作。":
+        "Note: the smaller value for occasional work, the larger for long continuous work.",
+    "注：带括号的蜗杆直径尽可能不用。": "Note: avoid the worm diameters in brackets.",
+    "滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)": "Sliding speed v<sub>s</sub>/(m·s<sup>-1</sup>)",
+    "灰铸铁": "Grey iron",
+    "热处理": "Treatment",
+    "电动机、汽轮机": "Electric motor, turbine",
+    "直径\n系数\nq": "Dia.\nfactor\nq",
+    "砂型": "sand",
+    "硬度": "Hardness",
+    "离心铸": "centrif.",
+    "蜗杆\n直径\nd<sub>1</sub>/mm": "Worm\ndia.\nd<sub>1</sub>/mm",
+    "蜗杆传动的应用": "Uses of worm drives",
+    "蜗杆基本参数（轴交角90°）": "Basic worm parameters (shaft angle 90°)",
+    "蜗杆头数\nz<sub>1</sub>": "Threads\nz<sub>1</sub>",
+    "蜗杆材料": "Worm material",
+    "蜗杆材料及工艺要求": "Worm materials and treatment",
+    "蜗杆齿面硬度": "Worm flank hardness",
+    "蜗轮圆周\n速度V<sub>2</sub>": "Wheel\nspeed V<sub>2</sub>",
+    "蜗轮齿圈材料": "Wheel rim material",
+    "蜗轮齿形系数 <i>Y</i><sub>F</sub>": "Tooth form factor <i>Y</i><sub>F</sub> of the wheel",
+    "表面淬火": "Surface hardened",
+    "表面渗碳淬火": "Case hardened",
+    "表面粗糙度/μm": "Roughness/μm",
+    "调质": "Quench & temper",
+    "轮1材料": "Gear 1",
+    "轮2材料": "Gear 2",
+    "适用滑动速度\nv<sub>s</sub>/(m·s<sup>-1</sup>)": "Sliding speed\nv<sub>s</sub>/(m·s<sup>-1</sup>)",
+    "金属型": "chill",
+    "锡青铜": "Tin bronze",
+    "齿轮机床分度副读数装置的精密传动、电动机调速传动等":
+        "Precision indexing drives of gear cutting machines, motor speed control",
+    "齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置":
+        "Feeds of gear cutting and precision machines, fast or heavy reducers, readouts",
+    # the table look-ups
+    "未选择蜗轮材料，无法从弹性系数ZE表查取ZE。":
+        "No wheel material is chosen: ZE cannot be looked up in the table of the elasticity "
+        "factor ZE.",
+    "未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。":
+        "No wheel material is chosen: the allowable contact stress [σH] cannot be set.",
+    "蜗杆头数Z1=%1不在蜗杆基本参数表中，无法查取蜗杆参数，请先确定蜗杆头数Z1。":
+        "Worm threads Z1=%1 are not in the table of basic worm parameters: the worm parameters "
+        "cannot be looked up. Please choose the worm threads Z1 first.",
+    "要求的m³q≥%1超出蜗杆基本参数表的范围（Z1=%2时m³q至多为%3），请自行选取蜗杆参数。":
+        "The m³q≥%1 required is beyond the table of basic worm parameters (for Z1=%2 m³q is at "
+        "most %3): please choose the worm parameters yourself.",
+    "未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。":
+        "No wheel material is chosen: ρ′ cannot be looked up in the table of the equivalent "
+        "friction angle.",
+    "未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。":
+        "No worm material is chosen: ρ′ cannot be looked up in the table of the equivalent "
+        "friction angle.",
+    "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。":
+        "The table of the equivalent friction angle has no value for a tin-free bronze wheel "
+        "with a worm below 45HRC: please choose ρ′ yourself.",
+    "滑动速度Vs=%1m/s超出当量摩擦角ρ′表的范围（%2～%3m/s），请自行选取ρ′。":
+        "The sliding speed Vs=%1m/s is beyond the table of the equivalent friction angle "
+        "(%2～%3m/s): please choose ρ′ yourself.",
+    "蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。":
+        "The virtual number of teeth Zv=%1 is beyond the table of the tooth form factor "
+        "(%2～%3): please choose YF yourself.",
+    # where a design run stops without a window's message
+    "未输入齿向载荷分布系数Kβ，无法计算载荷系数K。":
+        "No load distribution factor Kβ is entered: the load factor K cannot be computed.",
+    "齿向载荷分布系数Kβ为0，无法计算载荷系数K。":
+        "The load distribution factor Kβ is 0: the load factor K cannot be computed.",
+    "载荷系数K超出数值范围，无法计算。": "The load factor K is out of range: it cannot be computed.",
+    "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。":
+        "No allowable contact stress [σH] is entered: the elasticity factor ZE cannot be entered.",
+    "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。":
+        "No elasticity factor ZE is entered: m³q cannot be computed and the entries after it "
+        "cannot be entered.",
+    "当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。":
+        "The equivalent friction angle ρ′ must be above 0 and at most 10°: the mesh efficiency "
+        "η1 cannot be computed.",
+    "齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。":
+        "The tooth form factor YF must be above 0 and at most 3: the bending stress σF cannot "
+        "be computed.",
+    "表面传热系数h为0，无法计算润滑油的温升Δt。":
+        "The heat transfer coefficient h is 0: the oil temperature rise Δt cannot be computed.",
 }
 
 # Where a text reads differently in one context: the core names quantities
 # inside its messages, where the windows label them.
 IN_CONTEXT = {
     ("core", "工作转矩T2"): "torque T2",
+    ("DesignKeeper", "保存设计"): "Save design",
+    ("DesignKeeper", "打开设计"): "Open design",
 }
 
 # Texts of Qt's own classes that the sources quote: Qt translates them itself.

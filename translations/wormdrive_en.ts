@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CalculationSheetOutput</name>
+    <message>
+        <source>蜗杆传动设计计算说明书.html</source>
+        <translation>Worm drive calculation sheet.html</translation>
+    </message>
+    <message>
+        <source>计算说明书 (*.html)</source>
+        <translation>Calculation sheet (*.html)</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt)</source>
+        <translation>OpenDocument text (*.odt)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>保存计算说明书</source>
+        <translation>Save the calculation sheet</translation>
+    </message>
+    <message>
+        <source>%1：无法生成计算说明书。</source>
+        <translation>%1: the calculation sheet cannot be made.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>未知的选项“%1%2”；用法见 --help（%3）
@@ -14,6 +47,44 @@
 </source>
         <translation>Unknown language "%1": use zh or en
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesignKeeper</name>
+    <message>
+        <source>设计文件 (*.design)</source>
+        <translation>Design files (*.design)</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动设计.design</source>
+        <translation>Worm drive.design</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>无法保存设计文件：<byte value="xd" />
+</source>
+        <translation>The design file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>无法打开设计文件：<byte value="xd" />
+</source>
+        <translation>The design file cannot be opened:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWalk</name>
+    <message>
+        <source>%1 第%2行 %3：</source>
+        <translation>%1 line %2 %3: </translation>
     </message>
 </context>
 <context>
@@ -531,6 +602,324 @@
 </source>
         <translation>The file cannot be saved:<byte value="xd" />
 </translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动设计计算参数表.Txt</source>
+        <translation>Worm drive parameter list.Txt</translation>
+    </message>
+    <message>
+        <source>无法打印参数表：<byte value="xd" />
+</source>
+        <translation>The parameter list cannot be printed:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>%1: 无法生成打印文件。</source>
+        <translation>%1: the print file cannot be made.</translation>
+    </message>
+</context>
+<context>
+    <name>PartDrawingOutput</name>
+    <message>
+        <source>蜗杆传动零件图.dxf</source>
+        <translation>Worm drive drawings.dxf</translation>
+    </message>
+    <message>
+        <source>DXF 图形 (*.dxf)</source>
+        <translation>DXF drawing (*.dxf)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG 图形 (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>保存零件图</source>
+        <translation>Save the part drawings</translation>
+    </message>
+    <message>
+        <source>%1：无法生成零件图。</source>
+        <translation>%1: the part drawings cannot be made.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>QtInteraction</name>
+    <message>
+        <source>文件“%1”已经存在。<byte value="xd" />
+要替换它吗？</source>
+        <translation>The file "%1" already exists.<byte value="xd" />
+Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePicture</name>
+    <message>
+        <source>工作情况系数K&lt;sub&gt;A&lt;/sub&gt;</source>
+        <translation>Application factor K&lt;sub&gt;A&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>动力机</source>
+        <translation>Driving machine</translation>
+    </message>
+    <message>
+        <source>工作机</source>
+        <translation>Driven machine</translation>
+    </message>
+    <message>
+        <source>均匀</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <source>中等冲击</source>
+        <translation>Moderate shocks</translation>
+    </message>
+    <message>
+        <source>严重冲击</source>
+        <translation>Heavy shocks</translation>
+    </message>
+    <message>
+        <source>电动机、汽轮机</source>
+        <translation>Electric motor, turbine</translation>
+    </message>
+    <message>
+        <source>多缸内燃机</source>
+        <translation>Multi-cylinder engine</translation>
+    </message>
+    <message>
+        <source>单缸内燃机</source>
+        <translation>Single-cylinder engine</translation>
+    </message>
+    <message>
+        <source>注：小值用于每日偶而工作，大值用于长期连续工作。</source>
+        <translation>Note: the smaller value for occasional work, the larger for long continuous work.</translation>
+    </message>
+    <message>
+        <source>双击本图表可完成图表KA与图表Kv之间的切换</source>
+        <translation>Double-click to switch between the KA and Kv tables</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的应用</source>
+        <translation>Uses of worm drives</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>齿轮机床分度副读数装置的精密传动、电动机调速传动等</source>
+        <translation>Precision indexing drives of gear cutting machines, motor speed control</translation>
+    </message>
+    <message>
+        <source>齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置</source>
+        <translation>Feeds of gear cutting and precision machines, fast or heavy reducers, readouts</translation>
+    </message>
+    <message>
+        <source>一般机床进给调速系统、工业用一般调速器及动力传动装置</source>
+        <translation>Machine tool feeds, general speed reducers and power drives</translation>
+    </message>
+    <message>
+        <source>圆周速度较小、每天工作时间较短的传动</source>
+        <translation>Low speed drives working few hours a day</translation>
+    </message>
+    <message>
+        <source>低速、不重要的传动或手动机构</source>
+        <translation>Slow or minor drives, hand-operated gear</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周
+速度V&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>Wheel
+speed V&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>当蜗轮圆周速度V2≤3m/s时，Kv=1～1.1；当V2≥3m/s时，Kv=1.1～1.2</source>
+        <translation>For a wheel speed V2≤3m/s Kv=1～1.1; for V2≥3m/s Kv=1.1～1.2</translation>
+    </message>
+    <message>
+        <source>弹性系数 Z&lt;sub&gt;E&lt;/sub&gt;</source>
+        <translation>Elasticity factor Z&lt;sub&gt;E&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>轮2材料</source>
+        <translation>Gear 2</translation>
+    </message>
+    <message>
+        <source>轮1材料</source>
+        <translation>Gear 1</translation>
+    </message>
+    <message>
+        <source>模数
+m/mm</source>
+        <translation>Module
+m/mm</translation>
+    </message>
+    <message>
+        <source>蜗杆
+直径
+d&lt;sub&gt;1&lt;/sub&gt;/mm</source>
+        <translation>Worm
+dia.
+d&lt;sub&gt;1&lt;/sub&gt;/mm</translation>
+    </message>
+    <message>
+        <source>蜗杆头数
+z&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Threads
+z&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>直径
+系数
+q</source>
+        <translation>Dia.
+factor
+q</translation>
+    </message>
+    <message>
+        <source>蜗杆基本参数（轴交角90°）</source>
+        <translation>Basic worm parameters (shaft angle 90°)</translation>
+    </message>
+    <message>
+        <source>注：带括号的蜗杆直径尽可能不用。</source>
+        <translation>Note: avoid the worm diameters in brackets.</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动的当量摩擦角ρ′</source>
+        <translation>Equivalent friction angle ρ′ of cylindrical worm drives</translation>
+    </message>
+    <message>
+        <source>蜗轮齿圈材料</source>
+        <translation>Wheel rim material</translation>
+    </message>
+    <message>
+        <source>锡青铜</source>
+        <translation>Tin bronze</translation>
+    </message>
+    <message>
+        <source>无锡青铜</source>
+        <translation>Tin-free br.</translation>
+    </message>
+    <message>
+        <source>灰铸铁</source>
+        <translation>Grey iron</translation>
+    </message>
+    <message>
+        <source>蜗杆齿面硬度</source>
+        <translation>Worm flank hardness</translation>
+    </message>
+    <message>
+        <source>滑动速度 v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</source>
+        <translation>Sliding speed v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>当量摩擦角 ρ′</source>
+        <translation>Equivalent friction angle ρ′</translation>
+    </message>
+    <message>
+        <source>注：1. 中间值可用插入法求得。</source>
+        <translation>Notes: 1. Interpolate between the rows.</translation>
+    </message>
+    <message>
+        <source>2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。</source>
+        <translation>2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.</translation>
+    </message>
+    <message>
+        <source>常用蜗轮材料的强度极限</source>
+        <translation>Strength of common wheel materials</translation>
+    </message>
+    <message>
+        <source>材料强度极限</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>砂型</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>金属型</source>
+        <translation>chill</translation>
+    </message>
+    <message>
+        <source>离心铸</source>
+        <translation>centrif.</translation>
+    </message>
+    <message>
+        <source>抗拉强度 σ&lt;sub&gt;b&lt;/sub&gt;</source>
+        <translation>Tensile str. σ&lt;sub&gt;b&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>屈服点 σ&lt;sub&gt;s&lt;/sub&gt;</source>
+        <translation>Yield point σ&lt;sub&gt;s&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>抗弯强度 σ&lt;sub&gt;bb&lt;/sub&gt;</source>
+        <translation>Bending str. σ&lt;sub&gt;bb&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>适用滑动速度
+v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</source>
+        <translation>Sliding speed
+v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>蜗杆材料及工艺要求</source>
+        <translation>Worm materials and treatment</translation>
+    </message>
+    <message>
+        <source>蜗杆材料</source>
+        <translation>Worm material</translation>
+    </message>
+    <message>
+        <source>热处理</source>
+        <translation>Treatment</translation>
+    </message>
+    <message>
+        <source>硬度</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>表面粗糙度/μm</source>
+        <translation>Roughness/μm</translation>
+    </message>
+    <message>
+        <source>表面淬火</source>
+        <translation>Surface hardened</translation>
+    </message>
+    <message>
+        <source>表面渗碳淬火</source>
+        <translation>Case hardened</translation>
+    </message>
+    <message>
+        <source>调质</source>
+        <translation>Quench &amp; temper</translation>
+    </message>
+    <message>
+        <source>蜗轮齿形系数 &lt;i&gt;Y&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;</source>
+        <translation>Tooth form factor &lt;i&gt;Y&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; of the wheel</translation>
+    </message>
+    <message>
+        <source>I 和 Z&lt;sub&gt;1&lt;/sub&gt; 的荐用值</source>
+        <translation>Recommended i and Z&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>没有写入权限或该位置不可用</source>
+        <translation>no permission to write, or the place is not available</translation>
+    </message>
+    <message>
+        <source>无法创建文件</source>
+        <translation>the file cannot be created</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1524,82 @@ Please check the wheel speed n2, the service life and the hours per day.</transl
   the larger for a fast worm, else the smaller;<byte value="xd" />
 &gt; lay a cooling water coil in the oil sump;<byte value="xd" />
 &gt; use forced circulation lubrication by oil jets.</translation>
+    </message>
+    <message>
+        <source>当前设计尚未保存，是否放弃并打开新的设计？</source>
+        <translation>The current design is not saved. Drop it and open another design?</translation>
+    </message>
+    <message>
+        <source>当前设计尚未保存，是否保存后再退出？</source>
+        <translation>The current design is not saved. Save it before ending?</translation>
+    </message>
+    <message>
+        <source>未输入齿向载荷分布系数Kβ，无法计算载荷系数K。</source>
+        <translation>No load distribution factor Kβ is entered: the load factor K cannot be computed.</translation>
+    </message>
+    <message>
+        <source>齿向载荷分布系数Kβ为0，无法计算载荷系数K。</source>
+        <translation>The load distribution factor Kβ is 0: the load factor K cannot be computed.</translation>
+    </message>
+    <message>
+        <source>载荷系数K超出数值范围，无法计算。</source>
+        <translation>The load factor K is out of range: it cannot be computed.</translation>
+    </message>
+    <message>
+        <source>未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。</source>
+        <translation>No allowable contact stress [σH] is entered: the elasticity factor ZE cannot be entered.</translation>
+    </message>
+    <message>
+        <source>未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。</source>
+        <translation>No elasticity factor ZE is entered: m³q cannot be computed and the entries after it cannot be entered.</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。</source>
+        <translation>The equivalent friction angle ρ′ must be above 0 and at most 10°: the mesh efficiency η1 cannot be computed.</translation>
+    </message>
+    <message>
+        <source>齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。</source>
+        <translation>The tooth form factor YF must be above 0 and at most 3: the bending stress σF cannot be computed.</translation>
+    </message>
+    <message>
+        <source>表面传热系数h为0，无法计算润滑油的温升Δt。</source>
+        <translation>The heat transfer coefficient h is 0: the oil temperature rise Δt cannot be computed.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法从弹性系数ZE表查取ZE。</source>
+        <translation>No wheel material is chosen: ZE cannot be looked up in the table of the elasticity factor ZE.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。</source>
+        <translation>No wheel material is chosen: the allowable contact stress [σH] cannot be set.</translation>
+    </message>
+    <message>
+        <source>蜗杆头数Z1=%1不在蜗杆基本参数表中，无法查取蜗杆参数，请先确定蜗杆头数Z1。</source>
+        <translation>Worm threads Z1=%1 are not in the table of basic worm parameters: the worm parameters cannot be looked up. Please choose the worm threads Z1 first.</translation>
+    </message>
+    <message>
+        <source>要求的m³q≥%1超出蜗杆基本参数表的范围（Z1=%2时m³q至多为%3），请自行选取蜗杆参数。</source>
+        <translation>The m³q≥%1 required is beyond the table of basic worm parameters (for Z1=%2 m³q is at most %3): please choose the worm parameters yourself.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。</source>
+        <translation>No wheel material is chosen: ρ′ cannot be looked up in the table of the equivalent friction angle.</translation>
+    </message>
+    <message>
+        <source>未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。</source>
+        <translation>No worm material is chosen: ρ′ cannot be looked up in the table of the equivalent friction angle.</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度&lt;45HRC蜗杆的数值，请自行选取ρ′。</source>
+        <translation>The table of the equivalent friction angle has no value for a tin-free bronze wheel with a worm below 45HRC: please choose ρ′ yourself.</translation>
+    </message>
+    <message>
+        <source>滑动速度Vs=%1m/s超出当量摩擦角ρ′表的范围（%2～%3m/s），请自行选取ρ′。</source>
+        <translation>The sliding speed Vs=%1m/s is beyond the table of the equivalent friction angle (%2～%3m/s): please choose ρ′ yourself.</translation>
+    </message>
+    <message>
+        <source>蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。</source>
+        <translation>The virtual number of teeth Zv=%1 is beyond the table of the tooth form factor (%2～%3): please choose YF yourself.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,26 @@ private slots:
                           "请重新选取蜗轮材料。\n")
             << QByteArray("Step 4 Material: As Vs > 2m/s, the wheel material HT150 sand cast is "
                           "not suitable!\nPlease choose the wheel material again.\n");
+        QTest::newRow("temperature rise with the advice")
+            << QStringList{"refused/temperature_above.design"} << 1
+            << readFile(kData + QStringLiteral("/refused/temperature_above.stderr"))
+            << QByteArray("Step 5 Compute Δt: The oil temperature rise Δt=143.69℃ is above "
+                          "55～70℃: the drive does not run normally!\nPlease choose the heat "
+                          "transfer coefficient h again.\nTo dissipate more heat:\n\n> add "
+                          "cooling fins to the outside of the housing;\n> fit a fan on the worm "
+                          "shaft end; with a fan h=18～35,\n  the larger for a fast worm, else "
+                          "the smaller;\n> lay a cooling water coil in the oil sump;\n> use "
+                          "forced circulation lubrication by oil jets.\n");
+        QTest::newRow("look-up beyond its table")
+            << QStringList{"refused/auto_rho_above_table.design"} << 1
+            << readFile(kData + QStringLiteral("/refused/auto_rho_above_table.stderr"))
+            << QByteArray("Step 4 ρ′: The sliding speed Vs=16.01m/s is beyond the table of the "
+                          "equivalent friction angle (0.25～15m/s): please choose ρ′ "
+                          "yourself.\n");
+        QTest::newRow("entry left empty")
+            << QStringList{"refused/life_empty.design"} << 1
+            << readFile(kData + QStringLiteral("/refused/life_empty.stderr"))
+            << QByteArray("Step 1 Show: Please enter the service life.\n");
         QTest::newRow("zero n1") << QStringList{"refused/n1_zero.design"} << 1
                                  << QByteArray("第1步 n1: 无效的参数！\n")
                                  << QByteArray("Step 1 n1: Invalid value!\n");

@@ -16,7 +16,8 @@
 #include <QPrinter>
 
 ParameterListOutput::ParameterListOutput(Interaction& interaction)
-    : interaction_(interaction), fileName_(QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt")) {}
+    : interaction_(interaction), fileName_(QCoreApplication::translate(
+                                     "ParameterListOutput", "圆柱蜗杆传动设计计算参数表.Txt")) {}
 
 ParameterListOutput::~ParameterListOutput() = default;
 
@@ -67,7 +68,9 @@ void ParameterListOutput::print(QWidget* parent, const QString& list) {
     printer_->setCopyCount(copies);
     if (!error.isEmpty()) {
         interaction_.message(parent, {MessageStyle::Critical,
-                                      toUtf8(QStringLiteral("无法打印参数表：\r\n") + error)});
+                                      toUtf8(QCoreApplication::translate("ParameterListOutput",
+                                                                         "无法打印参数表：\r\n") +
+                                             error)});
     }
 }
 
@@ -86,7 +89,8 @@ bool ParameterListOutput::printToFile(const QString& list, int copies, QString* 
         writer.setTitle(printer_->docName());
         writer.setCreator(printer_->creator());
         if (!printParameterList(writer, list, copies)) {
-            *error = QStringLiteral("%1: 无法生成打印文件。").arg(path);
+            *error = QCoreApplication::translate("ParameterListOutput", "%1: 无法生成打印文件。")
+                         .arg(path);
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "entries/PrimeLook.h"
 #include "session/Text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,7 +64,8 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
 Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveRequest& request) {
     SaveFileDialog dialog(parent, request, [this](QWidget* dialog, const QString& path) {
         const QString question =
-            QStringLiteral("文件“%1”已经存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName());
+            QCoreApplication::translate("QtInteraction", "文件“%1”已经存在。\r\n要替换它吗？")
+                .arg(QFileInfo(path).fileName());
         return message(dialog, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
     });
     dialog.exec();

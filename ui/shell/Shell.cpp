@@ -315,8 +315,8 @@ void Shell::unload(QWidget* window) {
 void Shell::endApplication(QWidget* from) {
     // Typed work is not dropped without asking, as "打开设计" does not drop it.
     if (designs_.changed()) {
-        const auto answer =
-            seam_.message(from, {MessageStyle::SaveFirst, "当前设计尚未保存，是否保存后再退出？"});
+        const auto answer = seam_.message(
+            from, {MessageStyle::SaveFirst, WD_TR("core", "当前设计尚未保存，是否保存后再退出？")});
         if (answer == Interaction::Answer::Cancel ||
             (answer == Interaction::Answer::Yes && !designs_.save(from))) {
             return;
