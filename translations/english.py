@@ -457,6 +457,38 @@ ENGLISH = {
 # inside its messages, where the windows label them.
 IN_CONTEXT = {
     ("core", "工作转矩T2"): "torque T2",
+    # the windows' labels and buttons, short enough for their places
+    ("FormWoGanMain", "输入功率P1(kW)"): "Power P1 (kW)",
+    ("FormWoGanMain", "蜗杆转速n1(r/min)"): "Worm n1 (r/min)",
+    ("FormWoGanMain", "预计使用寿命(年)"): "Life (years)",
+    ("FormWoGanMain", "蜗轮转速n2(r/min)"): "Wheel n2 (r/min)",
+    ("FormWoGanMain", "每天工作时间(h)"): "Hours a day (h)",
+    ("FormWoGanMain", "系统工作条件"): "Drive type",
+    ("FormWoGanMain", "系统载荷性质"): "Load type",
+    ("FormZK", "由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2="):
+        "For ratio i, threads Z1=              so teeth Z2=",
+    ("FormZK", "估计蜗杆啮合效率η1="): "Est. mesh eff. η1=",
+    ("FormZK", "自定轴承效率η2="): "Bearings η2=",
+    ("FormZK", "自定搅油效率η3="): "Churning η3=",
+    ("FormZK", "从下表选取工况系数KA="): "Appl. factor KA=",
+    ("FormZK", "动载荷系数Kv="): "Dynamic Kv=",
+    ("FormZK", "齿向载荷分布系数Kβ="): "Load distr. Kβ=",
+    ("FormZK", "载荷系数K"): "Compute K",
+    ("Formm3q", "查表"): "Table",
+    ("Formv", "查表"): "Table",
+    ("FormSigmaF", "查表"): "Table",
+    ("Formv", "插入法"): "Interp.",
+    ("FormSigmaF", "插入法"): "Interp.",
+    ("Formv", "传动效率η"): "Compute η",
+    ("FormSigmaF", "从下表选取齿形系数YF=          则蜗轮弯曲应力σF="):
+        "Tooth form factor YF=          stress σF=",
+    ("FormSigmaF", "蜗轮的许用弯曲应力[σF]="): "Allowable [σF]=",
+    ("FormSigmaF", "表面传热系数h一般取(12～18)"): "Heat transfer h: 12～18",
+    ("FormSigmaF", "润滑油的温度升高Δt="): "Oil temp. rise Δt=",
+    ("FormSigmaF", "计算[σF]"): "Calc [σF]",
+    ("FormSigmaF", "计算Δt"): "Calc Δt",
+    ("FormCha", "度"): "°",
+    ("FormCha", "分"): "′",
     ("DesignKeeper", "保存设计"): "Save design",
     ("DesignKeeper", "打开设计"): "Open design",
 }

@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>度</source>
-        <translation>deg</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>分</source>
-        <translation>min</translation>
+        <translation>′</translation>
     </message>
     <message>
         <source>ρ′的下限值</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>从下表选取齿形系数YF=          则蜗轮弯曲应力σF=</source>
-        <translation>Tooth form factor YF=          bending stress σF=</translation>
+        <translation>Tooth form factor YF=          stress σF=</translation>
     </message>
     <message>
         <source>插入法</source>
-        <translation>Interpolate</translation>
+        <translation>Interp.</translation>
     </message>
     <message>
         <source>中间值计算可用插入法</source>
@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>蜗轮的许用弯曲应力[σF]=</source>
-        <translation>Allowable bending stress [σF]=</translation>
+        <translation>Allowable [σF]=</translation>
     </message>
     <message>
         <source>计算[σF]</source>
-        <translation>Compute [σF]</translation>
+        <translation>Calc [σF]</translation>
     </message>
     <message>
         <source>查表</source>
-        <translation>Look up</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>从蜗轮齿形系数YF表按Zv插值查取</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>表面传热系数h一般取(12～18)</source>
-        <translation>Heat transfer coefficient h: usually 12～18</translation>
+        <translation>Heat transfer h: 12～18</translation>
     </message>
     <message>
         <source>当箱体通风良好时取大值</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>计算Δt</source>
-        <translation>Compute Δt</translation>
+        <translation>Calc Δt</translation>
     </message>
     <message>
         <source>润滑油的温度升高Δt=</source>
-        <translation>Oil temperature rise Δt=</translation>
+        <translation>Oil temp. rise Δt=</translation>
     </message>
     <message>
         <source>计算说明书</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>输入功率P1(kW)</source>
-        <translation>Input power P1 (kW)</translation>
+        <translation>Power P1 (kW)</translation>
     </message>
     <message>
         <source>蜗杆的传动比i</source>
@@ -304,27 +304,27 @@
     </message>
     <message>
         <source>蜗杆转速n1(r/min)</source>
-        <translation>Worm speed n1 (r/min)</translation>
+        <translation>Worm n1 (r/min)</translation>
     </message>
     <message>
         <source>预计使用寿命(年)</source>
-        <translation>Service life (years)</translation>
+        <translation>Life (years)</translation>
     </message>
     <message>
         <source>蜗轮转速n2(r/min)</source>
-        <translation>Wheel speed n2 (r/min)</translation>
+        <translation>Wheel n2 (r/min)</translation>
     </message>
     <message>
         <source>每天工作时间(h)</source>
-        <translation>Hours per day (h)</translation>
+        <translation>Hours a day (h)</translation>
     </message>
     <message>
         <source>系统工作条件</source>
-        <translation>Working condition</translation>
+        <translation>Drive type</translation>
     </message>
     <message>
         <source>系统载荷性质</source>
-        <translation>Load character</translation>
+        <translation>Load type</translation>
     </message>
     <message>
         <source>请从下表选择蜗轮及蜗杆材料</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2=</source>
-        <translation>From ratio i, threads Z1=              wheel teeth Z2=</translation>
+        <translation>For ratio i, threads Z1=              so teeth Z2=</translation>
     </message>
     <message>
         <source>计算蜗轮工作转矩T2</source>
@@ -379,15 +379,15 @@
     </message>
     <message>
         <source>估计蜗杆啮合效率η1=</source>
-        <translation>Mesh efficiency η1≈</translation>
+        <translation>Est. mesh eff. η1=</translation>
     </message>
     <message>
         <source>自定轴承效率η2=</source>
-        <translation>Bearing eff. η2=</translation>
+        <translation>Bearings η2=</translation>
     </message>
     <message>
         <source>自定搅油效率η3=</source>
-        <translation>Churning eff. η3=</translation>
+        <translation>Churning η3=</translation>
     </message>
     <message>
         <source>工作转矩T2</source>
@@ -399,19 +399,19 @@
     </message>
     <message>
         <source>从下表选取工况系数KA=</source>
-        <translation>Application factor KA=</translation>
+        <translation>Appl. factor KA=</translation>
     </message>
     <message>
         <source>动载荷系数Kv=</source>
-        <translation>Dynamic factor Kv=</translation>
+        <translation>Dynamic Kv=</translation>
     </message>
     <message>
         <source>齿向载荷分布系数Kβ=</source>
-        <translation>Load distribution factor Kβ=</translation>
+        <translation>Load distr. Kβ=</translation>
     </message>
     <message>
         <source>载荷系数K</source>
-        <translation>Load factor K</translation>
+        <translation>Compute K</translation>
     </message>
     <message>
         <source>结束</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>查表</source>
-        <translation>Look up</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>从弹性系数ZE表查取（钢制蜗杆配所选蜗轮材料）</source>
@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>插入法</source>
-        <translation>Interpolate</translation>
+        <translation>Interp.</translation>
     </message>
     <message>
         <source>传动效率η</source>
-        <translation>Efficiency η</translation>
+        <translation>Compute η</translation>
     </message>
     <message>
         <source>搅油效率η3=</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>查表</source>
-        <translation>Look up</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>从当量摩擦角ρ′表按Vs插值查取</source>

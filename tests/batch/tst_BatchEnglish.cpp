@@ -129,7 +129,7 @@ private slots:
             << QStringList{"refused/bending_failed.design"} << 1
             << QByteArray("第5步 计算[σF]: 蜗轮实际弯曲应力σF=49.79MPa大于许用弯曲应力"
                           "[σF]=48MPa，\n验算不合格！请重新选择蜗轮材料。\n")
-            << QByteArray("Step 5 Compute [σF]: The bending stress of the wheel σF=49.79MPa "
+            << QByteArray("Step 5 Calc [σF]: The bending stress of the wheel σF=49.79MPa "
                           "exceeds the allowable bending stress [σF]=48MPa:\nthe check fails! "
                           "Please choose another wheel material.\n");
         QTest::newRow("wheel material unusable")
@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("temperature rise with the advice")
             << QStringList{"refused/temperature_above.design"} << 1
             << readFile(kData + QStringLiteral("/refused/temperature_above.stderr"))
-            << QByteArray("Step 5 Compute Δt: The oil temperature rise Δt=143.69℃ is above "
+            << QByteArray("Step 5 Calc Δt: The oil temperature rise Δt=143.69℃ is above "
                           "55～70℃: the drive does not run normally!\nPlease choose the heat "
                           "transfer coefficient h again.\nTo dissipate more heat:\n\n> add "
                           "cooling fins to the outside of the housing;\n> fit a fan on the worm "
