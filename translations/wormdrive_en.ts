@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>从下表选取弹性系数ZE=</source>
-        <translation>Elasticity factor ZE=</translation>
+        <translation>Elasticity ZE=</translation>
     </message>
     <message>
         <source>则m3q应≥</source>
@@ -454,15 +454,15 @@
     </message>
     <message>
         <source>由极小值从下表选取m3q=</source>
-        <translation>From the table, m3q=</translation>
+        <translation>From table m3q=</translation>
     </message>
     <message>
         <source>则蜗杆直径系数q=</source>
-        <translation>Diameter factor q=</translation>
+        <translation>Dia. factor q=</translation>
     </message>
     <message>
         <source>蜗杆分度圆直径d1(mm)=</source>
-        <translation>Worm ref. diameter d1 (mm)=</translation>
+        <translation>Ref. dia. d1 (mm)=</translation>
     </message>
     <message>
         <source>蜗杆模数m(mm)=</source>
@@ -529,19 +529,19 @@
     </message>
     <message>
         <source>搅油效率η3=</source>
-        <translation>Churning eff. η3=</translation>
+        <translation>Churning η3=</translation>
     </message>
     <message>
         <source>轴承效率η2=</source>
-        <translation>Bearing eff. η2=</translation>
+        <translation>Bearings η2=</translation>
     </message>
     <message>
         <source>则啮合效率η1=</source>
-        <translation>Mesh efficiency η1=</translation>
+        <translation>Mesh η1=</translation>
     </message>
     <message>
         <source>由Vs从下表选取当量摩擦角ρ′=</source>
-        <translation>Equiv. friction angle ρ′ from Vs=</translation>
+        <translation>Friction angle ρ′=</translation>
     </message>
     <message>
         <source>查表</source>
@@ -794,11 +794,11 @@ q</translation>
     </message>
     <message>
         <source>圆柱蜗杆传动的当量摩擦角ρ′</source>
-        <translation>Equivalent friction angle ρ′ of cylindrical worm drives</translation>
+        <translation>Equivalent friction angle ρ′</translation>
     </message>
     <message>
         <source>蜗轮齿圈材料</source>
-        <translation>Wheel rim material</translation>
+        <translation>Wheel rim</translation>
     </message>
     <message>
         <source>锡青铜</source>
@@ -806,7 +806,7 @@ q</translation>
     </message>
     <message>
         <source>无锡青铜</source>
-        <translation>Tin-free br.</translation>
+        <translation>Al bronze</translation>
     </message>
     <message>
         <source>灰铸铁</source>
@@ -814,11 +814,11 @@ q</translation>
     </message>
     <message>
         <source>蜗杆齿面硬度</source>
-        <translation>Worm flank hardness</translation>
+        <translation>Worm hardness</translation>
     </message>
     <message>
         <source>滑动速度 v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</source>
-        <translation>Sliding speed v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
+        <translation>v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
     </message>
     <message>
         <source>当量摩擦角 ρ′</source>
@@ -850,19 +850,19 @@ q</translation>
     </message>
     <message>
         <source>离心铸</source>
-        <translation>centrif.</translation>
+        <translation>centr.</translation>
     </message>
     <message>
         <source>抗拉强度 σ&lt;sub&gt;b&lt;/sub&gt;</source>
-        <translation>Tensile str. σ&lt;sub&gt;b&lt;/sub&gt;</translation>
+        <translation>Tensile σ&lt;sub&gt;b&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>屈服点 σ&lt;sub&gt;s&lt;/sub&gt;</source>
-        <translation>Yield point σ&lt;sub&gt;s&lt;/sub&gt;</translation>
+        <translation>Yield σ&lt;sub&gt;s&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>抗弯强度 σ&lt;sub&gt;bb&lt;/sub&gt;</source>
-        <translation>Bending str. σ&lt;sub&gt;bb&lt;/sub&gt;</translation>
+        <translation>Bending σ&lt;sub&gt;bb&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>适用滑动速度
@@ -1047,7 +1047,7 @@ the check fails! Please choose another wheel material.</translation>
     </message>
     <message>
         <source>蜗轮圆周速度V2=</source>
-        <translation>Wheel pitch line speed V2=</translation>
+        <translation>Pitch speed V2=</translation>
     </message>
     <message>
         <source>蜗杆分度圆柱导程角γ=</source>
@@ -1099,19 +1099,19 @@ If not, please estimate η1, η2, η3 again.</translation>
     </message>
     <message>
         <source>蜗杆分度圆直径d1=</source>
-        <translation>Worm reference diameter d1=</translation>
+        <translation>Ref. dia. d1=</translation>
     </message>
     <message>
         <source>蜗轮分度圆直径d2=</source>
-        <translation>Wheel reference diameter d2=</translation>
+        <translation>Ref. dia. d2=</translation>
     </message>
     <message>
         <source>蜗杆顶圆直径da1=</source>
-        <translation>Worm tip diameter da1=</translation>
+        <translation>Tip dia. da1=</translation>
     </message>
     <message>
         <source>蜗轮喉圆直径da2=</source>
-        <translation>Wheel throat diameter da2=</translation>
+        <translation>Throat dia. da2=</translation>
     </message>
     <message>
         <source>蜗杆传动的中心距a=</source>
@@ -1119,11 +1119,11 @@ If not, please estimate η1, η2, η3 again.</translation>
     </message>
     <message>
         <source>蜗轮当量齿数Zv=</source>
-        <translation>Virtual number of teeth Zv=</translation>
+        <translation>Virt. teeth Zv=</translation>
     </message>
     <message>
         <source>蜗轮螺旋角系数Yγ=</source>
-        <translation>Helix angle factor Yγ=</translation>
+        <translation>Helix factor Yγ=</translation>
     </message>
     <message>
         <source>两行的%1值相同，无法插值！请输入两个不同的%1值。</source>
@@ -1307,11 +1307,11 @@ Please check the wheel speed n2, the service life and the hours per day.</transl
     </message>
     <message>
         <source>系统工作条件：</source>
-        <translation>Working condition: </translation>
+        <translation>Drive type: </translation>
     </message>
     <message>
         <source>系统载荷性质：</source>
-        <translation>Load character: </translation>
+        <translation>Load type: </translation>
     </message>
     <message>
         <source>蜗轮材料：</source>
@@ -1479,11 +1479,11 @@ Please check the wheel speed n2, the service life and the hours per day.</transl
     </message>
     <message>
         <source>40 45 40Cr 40CrNi 42SiMn 表面淬火</source>
-        <translation>40 45 40Cr 40CrNi 42SiMn surface hardened</translation>
+        <translation>40 45 40Cr 40CrNi 42SiMn hardened</translation>
     </message>
     <message>
         <source>20Cr 20CrMnTi 12CrNi3A表面渗碳淬火</source>
-        <translation>20Cr 20CrMnTi 12CrNi3A case hardened</translation>
+        <translation>20Cr 20CrMnTi 12CrNi3A carburized</translation>
     </message>
     <message>
         <source>45 调质处理</source>
@@ -1491,23 +1491,23 @@ Please check the wheel speed n2, the service life and the hours per day.</transl
     </message>
     <message>
         <source>开式传动</source>
-        <translation>Open drive</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>闭式传动</source>
-        <translation>Closed drive</translation>
+        <translation>Closed</translation>
     </message>
     <message>
         <source>载荷均匀</source>
-        <translation>Uniform load</translation>
+        <translation>Uniform</translation>
     </message>
     <message>
         <source>中等冲击</source>
-        <translation>Moderate shocks</translation>
+        <translation>Moderate</translation>
     </message>
     <message>
         <source>严重冲击</source>
-        <translation>Heavy shocks</translation>
+        <translation>Heavy</translation>
     </message>
     <message>
         <source>建议采取如下措施提高散热能力：<byte value="xd" />

@@ -80,7 +80,7 @@ const std::vector<Case>& cases() {
              return shownText(ComputeMainGeometry(r).texts.d1);
          },
          QStringLiteral("蜗杆分度圆直径d1=80mm"),
-         QStringLiteral("Worm reference diameter d1=80mm")},
+         QStringLiteral("Ref. dia. d1=80mm")},
         {"list of step 1",
          [] {
              DesignRecord r;
@@ -104,9 +104,9 @@ const std::vector<Case>& cases() {
          QStringLiteral("≡≡≡≡≡Parameter list≡≡≡≡≡\r\n·Input power P1=5.5kW\r\n"
                         "·Worm speed n1=1440r/min\r\n·Wheel speed n2=72r/min\r\n·Ratio i=20\r\n"
                         "·Service life: 10 years\r\n·Hours per day: 8 h\r\n"
-                        "·Working condition: Closed drive\r\n·Load character: Uniform load\r\n"
+                        "·Drive type: Closed\r\n·Load type: Uniform\r\n"
                         "·Wheel material: CuSn10P1 sand cast\r\n"
-                        "·Worm material: 40 45 40Cr 40CrNi 42SiMn surface hardened\r\n"
+                        "·Worm material: 40 45 40Cr 40CrNi 42SiMn hardened\r\n"
                         "·Worm surface hardness: (45～55)HRC\r\n")},
     };
     return all;
