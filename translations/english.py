@@ -187,7 +187,7 @@ ENGLISH = {
         "entered.",
     "%1为0，无法计算%2！": "The %1 is 0: the %2 cannot be computed!",
     "估算箱体散热面积A": "estimated housing area A",
-    "估算箱体散热面积A=": "Estimated housing area A=",
+    "估算箱体散热面积A=": "Housing area A=",
     "润滑油的温升Δt": "oil temperature rise Δt",
     "表面传热系数h": "heat transfer coefficient h",
     "润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。":
@@ -367,7 +367,7 @@ ENGLISH = {
     "抗拉强度 σ<sub>b</sub>": "Tensile σ<sub>b</sub>",
     "无锡青铜": "Al bronze",
     "材料强度极限": "Strength",
-    "模数\nm/mm": "Module\nm/mm",
+    "模数\nm/mm": "Mod.\nm/mm",
     "注：1. 中间值可用插入法求得。": "Notes: 1. Interpolate between the rows.",
     "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。":
         "2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.",

@@ -759,7 +759,7 @@ speed V&lt;sub&gt;2&lt;/sub&gt;</translation>
     <message>
         <source>模数
 m/mm</source>
-        <translation>Module
+        <translation>Mod.
 m/mm</translation>
     </message>
     <message>
@@ -1177,7 +1177,7 @@ A later version will offer it.</translation>
     </message>
     <message>
         <source>估算箱体散热面积A=</source>
-        <translation>Estimated housing area A=</translation>
+        <translation>Housing area A=</translation>
     </message>
     <message>
         <source>润滑油的温升Δt</source>

@@ -79,8 +79,7 @@ const std::vector<Case>& cases() {
              r.z2 = 40;
              return shownText(ComputeMainGeometry(r).texts.d1);
          },
-         QStringLiteral("蜗杆分度圆直径d1=80mm"),
-         QStringLiteral("Ref. dia. d1=80mm")},
+         QStringLiteral("蜗杆分度圆直径d1=80mm"), QStringLiteral("Ref. dia. d1=80mm")},
         {"list of step 1",
          [] {
              DesignRecord r;
@@ -172,7 +171,8 @@ private slots:
                 source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (xml.name() == u"translation") {
                 ++messages;
-                const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+                const bool unfinished =
+                    xml.attributes().value(QStringLiteral("type")) == u"unfinished";
                 const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 const QString where = context + QStringLiteral(": ") + source;
                 if (unfinished || english.isEmpty()) {
