@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -25,13 +27,22 @@ CommandLine::CommandLine(const QCoreApplication& application) {
     // the version and any other error as Qt gives them.
     if (!parser_.parse(application.arguments()) && !parser_.unknownOptionNames().isEmpty()) {
         const QString name = parser_.unknownOptionNames().constFirst();
-        const QString text = QStringLiteral("未知的选项“%1%2”；用法见 --help（%3）\n")
-                                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                      name, parser_.errorText());
+        const QString text =
+            QCoreApplication::translate("CommandLine", "未知的选项“%1%2”；用法见 --help（%3）\n")
+                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name,
+                     parser_.errorText());
         std::fputs(text.toUtf8().constData(), stderr);
         std::exit(1);
     }
     parser_.process(application);
+    if (parser_.isSet(QStringLiteral("lang")) &&
+        !languageNamed(parser_.value(QStringLiteral("lang")))) {
+        const QString text =
+            QCoreApplication::translate("CommandLine", "未知的语言“%1”：应为zh或en\n")
+                .arg(parser_.value(QStringLiteral("lang")));
+        std::fputs(text.toUtf8().constData(), stderr);
+        std::exit(1);
+    }
 }
 
 void CommandLine::describe(QCommandLineParser& parser) {
@@ -43,6 +54,12 @@ void CommandLine::describe(QCommandLineParser& parser) {
         "instance, which opens it; without a file it shows a message and ends."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the interface: zh (Chinese) or en (English). Without it "
+                       "English when the system's first interface language is English "
+                       "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese."),
+        QStringLiteral("language")));
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("A design file (*.design) to open."),
                                  QStringLiteral("[DESIGN_FILE]"));

@@ -8,25 +8,38 @@
 
 #include "session/Text.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     CommandLine::answerWithoutDisplay(argc, argv);
-    useChineseTimeFormats();
+    // Chinese unless English is asked for; a --lang naming neither is refused
+    // by the command line below, in the system's language.
+    const bool english =
+        chosenLanguage(argc, argv).value_or(systemLanguage()) == InterfaceLanguage::English;
+    if (!english) {
+        useChineseTimeFormats();
+    }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);
     QApplication::setFont(songFont(9));
-    installChineseQtTexts(application);
+    if (english) {
+        installEnglishTexts(application);
+    } else {
+        installChineseQtTexts(application);
+    }
     applyApplicationColours();
 
     QtInteraction interaction;
     if (const QStringList files = commandLine.designFiles(); files.size() > 1) {
         interaction.message(nullptr,
                             {MessageStyle::Critical,
-                             toUtf8(QStringLiteral("一次只能打开一个设计文件，命令行给出了%1个："
-                                                   "\r\n%2")
+                             toUtf8(QCoreApplication::translate(
+                                        "main", "一次只能打开一个设计文件，命令行给出了%1个："
+                                                "\r\n%2")
                                         .arg(files.size())
                                         .arg(files.join(QStringLiteral("\r\n"))))});
         return 2;
@@ -41,12 +54,15 @@ int main(int argc, char* argv[]) {
             !design.isEmpty() && instance.handOver(design)) {
             return 0;
         }
-        interaction.message(nullptr, {MessageStyle::Critical, "程序正在运行，不能重复加载！"});
+        interaction.message(
+            nullptr, {MessageStyle::Critical,
+                      toUtf8(QCoreApplication::translate("main", "程序正在运行，不能重复加载！"))});
         return 0;
     case SingleInstance::Outcome::NoLock:
         interaction.message(
             nullptr, {MessageStyle::Exclamation,
-                      toUtf8(QStringLiteral("无法建立防止重复加载的锁文件，程序仍将启动。\r\n") +
+                      toUtf8(QCoreApplication::translate(
+                                 "main", "无法建立防止重复加载的锁文件，程序仍将启动。\r\n") +
                              instance.problem())});
         break;
     case SingleInstance::Outcome::Only:

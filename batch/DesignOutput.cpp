@@ -1,6 +1,7 @@
 #include "DesignOutput.h"
 
 #include "JsonText.h"
+#include "ShownText.h"
 #include "design/DriveForces.h"
 #include "design/DriveGeometry.h"
 #include "design/SelfLocking.h"
@@ -108,7 +109,8 @@ QByteArray jsonGeometry(const DriveGeometry& g) {
 } // namespace
 
 QByteArray DesignOutput::text(const DesignResult& result) {
-    return QByteArray::fromStdString(result.list).replace("\r\n", "\n");
+    // In the interface's language; the gbk form stays the Chinese list.
+    return shownList(QString::fromStdString(result.list)).toUtf8().replace("\r\n", "\n");
 }
 
 QByteArray DesignOutput::gbk(const DesignResult& result) {

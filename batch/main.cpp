@@ -1,7 +1,9 @@
 #include "CandidateOutput.h"
 #include "DesignOutput.h"
+#include "InterfaceLanguage.h"
 #include "ModelOutput.h"
 #include "SheetModule.h"
+#include "ShownText.h"
 #include "StandardStreams.h"
 #include "design/CandidateTable.h"
 #include "design/Design.h"
@@ -32,6 +34,34 @@ constexpr int kNotWritten = 3;
 
 void printError(const std::string& text) {
     std::fputs((text + '\n').c_str(), stderr);
+}
+
+// Where a design stopped, as stopText says it, in the interface's language:
+// the entry or button as its window labels it.
+std::string shownStop(const DesignStop& stop) {
+    if (!englishInterface()) {
+        return stopText(stop);
+    }
+    static constexpr const char* kWindows[] = {"FormWoGanMain", "FormZK", "Formm3q", "Formv",
+                                               "FormSigmaF"};
+    QString where = stop.step >= 1 && stop.step <= 5
+                        ? QCoreApplication::translate(kWindows[stop.step - 1], stop.where.c_str())
+                        : QString::fromStdString(stop.where);
+    if (where.toStdString() == stop.where) {
+        where = shownText(stop.where); // a quantity the window labels with its unit
+    }
+    QString text =
+        stop.source != nullptr ? shownText(stop.source, stop.args) : shownText(stop.text);
+    text.remove(u'\r');
+    return QCoreApplication::translate("batch", "第%1步 %2: %3")
+        .arg(stop.step)
+        .arg(where, text)
+        .toStdString();
+}
+
+// A text of the core in the interface's language.
+void printShown(const std::string& text) {
+    printError(shownText(text).toStdString());
 }
 
 int unusable(const QString& text) {
@@ -109,8 +139,9 @@ int writeOutput(const QByteArray& output) {
     const auto size = static_cast<std::size_t>(output.size());
     if (std::fwrite(output.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
         const int cause = errno;
-        printError(
-            QStringLiteral("无法写入标准输出：%1").arg(outputFailureCause(cause)).toStdString());
+        printError(QCoreApplication::translate("batch", "无法写入标准输出：%1")
+                       .arg(outputFailureCause(cause))
+                       .toStdString());
         return kNotWritten;
     }
     return kComplete;
@@ -120,21 +151,21 @@ int writeOutput(const QByteArray& output) {
 // before the required m³q, exit 2 for unusable input.
 int printCandidates(const Design& design, OutputFormat format) {
     if (const std::string refusal = CandidateTableRefusal(design); !refusal.empty()) {
-        printError(refusal);
+        printShown(refusal);
         return kUnusable;
     }
     const CandidateTable table = ComputeCandidateTable(design);
     if (table.before) {
         if (table.before->outcome == DesignOutcome::Unusable) {
-            printError(table.before->cause);
+            printShown(table.before->cause);
             return kUnusable;
         }
-        printError(stopText(table.before->stop));
+        printError(shownStop(table.before->stop));
         return kRefused;
     }
     for (const Candidate& candidate : table.candidates) {
         if (candidate.result.outcome == DesignOutcome::Unusable) {
-            printError(candidate.result.cause);
+            printShown(candidate.result.cause);
             return kUnusable;
         }
     }
@@ -206,9 +237,23 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Writes the result whole into FILE instead of standard output."),
         QStringLiteral("FILE"));
     parser.addOption(outputOption);
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of messages and lists: zh (Chinese) or en (English). Without "
+                       "it English when the system's first interface language is English "
+                       "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese. The gbk format is "
+                       "always the Chinese list; the text format in English is UTF-8."),
+        QStringLiteral("language"));
+    parser.addOption(langOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),
                                  QStringLiteral("The design file; - reads standard input."));
 
+    // Chinese, the language of every text, unless English is asked for.
+    // A --lang naming no language is refused in the system's language.
+    const std::optional<InterfaceLanguage> language = chosenLanguage(argc, argv);
+    if (language.value_or(systemLanguage()) == InterfaceLanguage::English) {
+        installEnglishTexts(*application);
+    }
     if (!parser.parse(QCoreApplication::arguments())) {
         return unusable(commandLineError(parser));
     }
@@ -219,6 +264,10 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("version"))) {
         failOutputAtExit(kNotWritten);
         parser.showVersion();
+    }
+    if (!language) {
+        return unusable(QCoreApplication::translate("batch", "未知的语言“%1”：应为zh或en")
+                            .arg(parser.value(langOption)));
     }
     const QString formatName = parser.value(formatOption);
     OutputFormat format = OutputFormat::Text;
@@ -234,34 +283,38 @@ int main(int argc, char* argv[]) {
     } else if (const auto drawn = drawingFormatNamed(formatName)) {
         drawing = drawn;
     } else if (formatName != u"text" && !model) {
-        return unusable(QStringLiteral("未知的输出格式“%1”：应为text、gbk、json、sheet-html、"
-                                       "sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、"
-                                       "drawing-svg或model-step")
+        return unusable(QCoreApplication::translate(
+                            "batch", "未知的输出格式“%1”：应为text、gbk、json、sheet-html、"
+                                     "sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、"
+                                     "drawing-svg或model-step")
                             .arg(formatName));
     }
     DrawingParts parts = DrawingParts::Both;
     if (parser.isSet(partOption)) {
         const QString part = parser.value(partOption);
         if (!drawing && !model) {
-            return unusable(QStringLiteral("--part只用于零件图格式（drawing-dxf、drawing-pdf、"
-                                           "drawing-svg）和model-step"));
+            return unusable(QCoreApplication::translate(
+                "batch", "--part只用于零件图格式（drawing-dxf、drawing-pdf、"
+                         "drawing-svg）和model-step"));
         }
         if (part == u"wheel") {
             parts = DrawingParts::Wheel;
         } else if (part == u"worm") {
             parts = DrawingParts::Worm;
         } else {
-            return unusable(QStringLiteral("未知的零件“%1”：应为wheel或worm").arg(part));
+            return unusable(
+                QCoreApplication::translate("batch", "未知的零件“%1”：应为wheel或worm").arg(part));
         }
     }
     const bool candidates = parser.isSet(candidatesOption);
     outputPath = parser.value(outputOption);
     if (candidates && (format == OutputFormat::Gbk || sheet || drawing || model)) {
-        return unusable(QStringLiteral("候选方案表只能以text或json格式输出"));
+        return unusable(QCoreApplication::translate("batch", "候选方案表只能以text或json格式输出"));
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        return unusable(QStringLiteral("应给出一个设计文件（- 表示标准输入）；用法见 --help"));
+        return unusable(QCoreApplication::translate(
+            "batch", "应给出一个设计文件（- 表示标准输入）；用法见 --help"));
     }
 
     const QString path = arguments.first();
@@ -271,11 +324,12 @@ int main(int argc, char* argv[]) {
     if (path != u"-") {
         bytes = readDesignFile(path, &readError);
     } else if (streams.inputClosed) {
-        readError = QStringLiteral("-: 无法读取：标准输入已关闭");
+        readError = QCoreApplication::translate("batch", "-: 无法读取：标准输入已关闭");
     } else if (standardInput.open(stdin, QIODevice::ReadOnly)) {
         bytes = readDesignStream(standardInput, path, &readError);
     } else {
-        readError = QStringLiteral("-: 无法读取：%1").arg(standardInput.errorString());
+        readError = QCoreApplication::translate("batch", "-: 无法读取：%1")
+                        .arg(standardInput.errorString());
     }
     if (!bytes) {
         return unusable(readError);
@@ -284,7 +338,7 @@ int main(int argc, char* argv[]) {
     const auto design = Design::parse(std::string_view(bytes->constData(), bytes->size()),
                                       path.toStdString(), &error);
     if (!design) {
-        printError(error);
+        printShown(error);
         return kUnusable;
     }
     if (candidates) {
@@ -293,17 +347,19 @@ int main(int argc, char* argv[]) {
     const DesignResult result = runDesign(*design);
     switch (result.outcome) {
     case DesignOutcome::Unusable:
-        printError(result.cause);
+        printShown(result.cause);
         return kUnusable;
     case DesignOutcome::Stopped:
-        printError(stopText(result.stop));
+        printError(shownStop(result.stop));
         if (model) {
-            printError("设计未完成，无法生成三维模型。");
+            printError(QCoreApplication::translate("batch", "设计未完成，无法生成三维模型。")
+                           .toStdString());
             return kUnusable;
         }
         if (drawing) {
             // A design that stops has no geometry to draw.
-            printError("设计未完成，无法绘制零件图。");
+            printError(
+                QCoreApplication::translate("batch", "设计未完成，无法绘制零件图。").toStdString());
             return kUnusable;
         }
         return kRefused;
@@ -327,7 +383,7 @@ int main(int argc, char* argv[]) {
     if (drawing) {
         const QByteArray bytes = sheetModule.drawingBytes(result, *drawing, parts);
         if (bytes.isEmpty()) {
-            printError("无法生成零件图。");
+            printError(QCoreApplication::translate("batch", "无法生成零件图。").toStdString());
             return kNotWritten;
         }
         return writeOutput(bytes);

@@ -18,15 +18,18 @@ ToothFormFactor SetToothFormFactor(DesignRecord& r, std::string_view YFText) {
 
 BendingStress ComputeBendingStress(DesignRecord& r) {
     if (r.d1 == 0 || r.d2 == 0 || r.m == 0) {
-        return {Message{MessageStyle::Exclamation,
-                        "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！"},
-                {}};
+        return {
+            Message{
+                MessageStyle::Exclamation,
+                WD_TR("core",
+                      "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！")},
+            {}};
     }
     const double stress =
         ((((((static_cast<double>(r.K) * 1.64) * r.T2) * r.YF) * r.Ygamma) / r.d1) / r.d2) / r.m;
     const float sigmaF = roundDouble(stress, 2);
     if (!storable(sigmaF)) {
-        return {outOfRange("蜗轮弯曲应力σF"), {}};
+        return {outOfRange(WD_TR("core", "蜗轮弯曲应力σF")), {}};
     }
     r.sigmaF = sigmaF;
     return {std::nullopt, numberText(sigmaF) + "MPa"};
@@ -52,16 +55,21 @@ void ComputeAllowableBendingStress(DesignRecord& r, int wheelMaterialIndex) {
 }
 
 BendingVerdict JudgeBendingStrength(const DesignRecord& r) {
-    const std::string opening = "蜗轮实际弯曲应力σF=" + numberText(r.sigmaF) + "MPa";
-    const std::string allowable = numberText(r.sigmaFAllow) + "MPa";
+    const std::string sigmaF = numberText(r.sigmaF);
+    const std::string allowed = numberText(r.sigmaFAllow);
+    const std::string allowable = allowed + "MPa";
     if (r.sigmaF > r.sigmaFAllow) {
         return {false,
-                {MessageStyle::Critical, opening + "大于许用弯曲应力[σF]=" + allowable +
-                                             "，\r\n验算不合格！请重新选择蜗轮材料。"},
+                filledMessage(MessageStyle::Critical,
+                              WD_TR("core", "蜗轮实际弯曲应力σF=%1MPa大于许用弯曲应力[σF]=%2MPa，"
+                                            "\r\n验算不合格！请重新选择蜗轮材料。"),
+                              {sigmaF, allowed}),
                 allowable};
     }
     return {true,
-            {MessageStyle::Information,
-             opening + "小于许用弯曲应力[σF]=" + allowable + "，验算合格。"},
+            filledMessage(
+                MessageStyle::Information,
+                WD_TR("core", "蜗轮实际弯曲应力σF=%1MPa小于许用弯曲应力[σF]=%2MPa，验算合格。"),
+                {sigmaF, allowed}),
             allowable};
 }

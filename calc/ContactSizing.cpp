@@ -30,24 +30,24 @@ EntryCheck CheckAllowableContactStress(DesignRecord& r, std::string_view sigmaHT
         return EntryCheck::accept();
     }
     return EntryCheck::reject(
-        {MessageStyle::Exclamation, "蜗轮许用接触应力[σH]取值不在规定范围内！"});
+        {MessageStyle::Exclamation, WD_TR("core", "蜗轮许用接触应力[σH]取值不在规定范围内！")});
 }
 
 RequiredM3q ComputeRequiredM3q(DesignRecord& r, std::string_view ZEText) {
     if (r.z2 == 0) {
         return {Message{MessageStyle::Exclamation,
-                        "蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。"},
+                        WD_TR("core", "蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。")},
                 {}};
     }
     if (r.sigmaH == 0) {
-        return {zeroDivisor("蜗轮许用接触应力[σH]", "m³q"), {}};
+        return {zeroDivisor(WD_TR("core", "蜗轮许用接触应力[σH]"), WD_TR("core", "m³q")), {}};
     }
     const float ZE = entrySingle(ZEText);
     const double x = (static_cast<double>(ZE) / static_cast<float>(r.z2)) / r.sigmaH;
     const double p = (static_cast<double>(r.K) * r.coefZ1) * r.T2;
     const float m3qMin = roundDouble(x * x * p, 2);
     if (!storable(m3qMin)) {
-        return {outOfRange("m³q"), {}};
+        return {outOfRange(WD_TR("core", "m³q")), {}};
     }
     r.ZE = ZE;
     r.m3qMin = m3qMin;
@@ -58,16 +58,16 @@ std::optional<MissingEntry<WormEntry>>
 CheckWormParameters(std::string_view qText, std::string_view d1Text, std::string_view mText) {
     const auto missing = [](WormEntry entry, const char* name) {
         return MissingEntry<WormEntry>{
-            entry, {MessageStyle::Exclamation, std::string("请输入") + name + "。"}};
+            entry, filledMessage(MessageStyle::Exclamation, WD_TR("core", "请输入%1。"), {name})};
     };
     if (entrySingle(qText) == 0) {
-        return missing(WormEntry::q, "蜗杆直径系数q");
+        return missing(WormEntry::q, WD_TR("core", "蜗杆直径系数q"));
     }
     if (entrySingle(d1Text) == 0) {
-        return missing(WormEntry::d1, "蜗杆分度圆直径d1");
+        return missing(WormEntry::d1, WD_TR("core", "蜗杆分度圆直径d1"));
     }
     if (entrySingle(mText) == 0) {
-        return missing(WormEntry::m, "蜗杆模数m");
+        return missing(WormEntry::m, WD_TR("core", "蜗杆模数m"));
     }
     return std::nullopt;
 }
@@ -81,25 +81,26 @@ void TakeWormParameters(DesignRecord& r, std::string_view qText, std::string_vie
 
 Speeds ComputeSpeeds(DesignRecord& r) {
     if (r.q == 0) {
-        return {zeroDivisor("蜗杆直径系数q", "导程角γ"), {}};
+        return {zeroDivisor(WD_TR("core", "蜗杆直径系数q"), WD_TR("core", "导程角γ")), {}};
     }
     const float v2 = roundDouble((((r.m * kPi) * r.z2) * r.n2) / 60000, 2);
     const float gamma =
         roundDouble(std::atan(static_cast<float>(r.z1) / static_cast<double>(r.q)) * 180 / kPi, 2);
     if (gamma == 0) {
-        return {Message{MessageStyle::Exclamation,
-                        "导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。"},
-                {}};
+        return {
+            Message{MessageStyle::Exclamation,
+                    WD_TR("core", "导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。")},
+            {}};
     }
     const float vs = roundDouble(v2 / std::sin(radians(gamma)), 2);
     if (!storable(v2) || !storable(vs)) {
-        return {outOfRange("蜗轮圆周速度V2和滑动速度Vs"), {}};
+        return {outOfRange(WD_TR("core", "蜗轮圆周速度V2和滑动速度Vs")), {}};
     }
     r.v2 = v2;
     r.gamma = gamma;
     r.vs = vs;
     return {std::nullopt,
-            {"蜗轮圆周速度V2=" + numberText(v2) + "m/s",
-             "蜗杆分度圆柱导程角γ=" + numberText(gamma) + "°",
-             "蜗杆的滑动速度Vs=" + numberText(vs) + "m/s"}};
+            {WD_TR("core", "蜗轮圆周速度V2=") + numberText(v2) + "m/s",
+             WD_TR("core", "蜗杆分度圆柱导程角γ=") + numberText(gamma) + "°",
+             WD_TR("core", "蜗杆的滑动速度Vs=") + numberText(vs) + "m/s"}};
 }

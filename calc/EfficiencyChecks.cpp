@@ -10,24 +10,32 @@
 
 Verification VerifyDynamicFactor(const DesignRecord& r) {
     const bool slow = r.v2 <= 3.0f;
-    const char* speed = slow ? "由于V2 ≤ 3m/s，选取Kv=" : "由于V2 > 3m/s，选取Kv=";
     const bool usable = slow ? (1.0f <= r.Kv && r.Kv <= 1.1f) : (1.1f <= r.Kv && r.Kv <= 1.2f);
-    const std::string opening = speed + numberText(r.Kv);
+    const std::string Kv = numberText(r.Kv);
     if (usable) {
-        return {true, {MessageStyle::Information, opening + "可用。"}};
+        return {true, filledMessage(MessageStyle::Information,
+                                    slow ? WD_TR("core", "由于V2 ≤ 3m/s，选取Kv=%1可用。")
+                                         : WD_TR("core", "由于V2 > 3m/s，选取Kv=%1可用。"),
+                                    {Kv})};
     }
-    const char* request = slow ? "请重新选取动载荷系数Kv。" : "请重新选取载荷系数Kv。";
-    return {false, {MessageStyle::Critical, opening + "不可用！\r\n" + request}};
+    return {false, filledMessage(MessageStyle::Critical,
+                                 slow ? WD_TR("core", "由于V2 ≤ 3m/s，选取Kv=%1不可用！\r\n"
+                                                      "请重新选取动载荷系数Kv。")
+                                      : WD_TR("core", "由于V2 > 3m/s，选取Kv=%1不可用！\r\n"
+                                                      "请重新选取载荷系数Kv。"),
+                                 {Kv})};
 }
 
 Verification VerifyWheelMaterial(const DesignRecord& r, std::string_view wheelMaterialText) {
-    const std::string allowed =
-        numberText(r.vsAllow) + "m/s，蜗轮材料选择" + std::string(wheelMaterialText);
+    const std::vector<std::string> args{numberText(r.vsAllow), std::string(wheelMaterialText)};
     if (r.vs < static_cast<float>(r.vsAllow)) {
-        return {true, {MessageStyle::Information, "由于Vs < " + allowed + "可用。"}};
+        return {true, filledMessage(MessageStyle::Information,
+                                    WD_TR("core", "由于Vs < %1m/s，蜗轮材料选择%2可用。"), args)};
     }
-    return {false,
-            {MessageStyle::Critical, "由于Vs > " + allowed + "不可用！\r\n请重新选取蜗轮材料。"}};
+    return {false, filledMessage(MessageStyle::Critical,
+                                 WD_TR("core", "由于Vs > %1m/s，蜗轮材料选择%2不可用！\r\n"
+                                               "请重新选取蜗轮材料。"),
+                                 args)};
 }
 
 std::optional<MeshEfficiencyTexts> ComputeMeshEfficiency(DesignRecord& r,
@@ -53,10 +61,10 @@ TotalEfficiency ComputeTotalEfficiency(DesignRecord& r) {
     r.eta = roundSingle(eta, 3);
     const float estimate = (r.eta2d * r.eta1d) * r.eta3d;
     const std::string etaText = numberText(r.eta);
-    return {etaText,
-            {MessageStyle::Question, "实际传动效率η=" + etaText +
-                                         "与初定效率η=" + fixedText(estimate, 3) +
-                                         "是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。"}};
+    return {etaText, filledMessage(MessageStyle::Question,
+                                   WD_TR("core", "实际传动效率η=%1与初定效率η=%2是否接近？\r\n"
+                                                 "如果不够接近，请重新估取η1、η2、η3。"),
+                                   {etaText, fixedText(estimate, 3)})};
 }
 
 double CentreDistance(const DesignRecord& r) {
@@ -79,7 +87,7 @@ MainGeometry ComputeMainGeometry(DesignRecord& r) {
     const float Ygamma = roundSingle(1.0f - r.gamma / 140.0f, 2);
     for (const double value : {d2, da1, da2, a, static_cast<double>(Zv)}) {
         if (!storable(value)) {
-            return {outOfRange("蜗杆传动的主要几何尺寸"), {}};
+            return {outOfRange(WD_TR("core", "蜗杆传动的主要几何尺寸")), {}};
         }
     }
     r.d2 = static_cast<float>(d2);
@@ -89,10 +97,11 @@ MainGeometry ComputeMainGeometry(DesignRecord& r) {
     r.Zv = Zv;
     r.Ygamma = Ygamma;
     return {std::nullopt,
-            {"蜗杆分度圆直径d1=" + numberText(r.d1) + "mm",
-             "蜗轮分度圆直径d2=" + numberText(r.d2) + "mm",
-             "蜗杆顶圆直径da1=" + numberText(r.da1) + "mm",
-             "蜗轮喉圆直径da2=" + numberText(r.da2) + "mm",
-             "蜗杆传动的中心距a=" + numberText(r.a) + "mm", "蜗轮当量齿数Zv=" + numberText(r.Zv),
-             "蜗轮螺旋角系数Yγ=" + numberText(r.Ygamma)}};
+            {WD_TR("core", "蜗杆分度圆直径d1=") + numberText(r.d1) + "mm",
+             WD_TR("core", "蜗轮分度圆直径d2=") + numberText(r.d2) + "mm",
+             WD_TR("core", "蜗杆顶圆直径da1=") + numberText(r.da1) + "mm",
+             WD_TR("core", "蜗轮喉圆直径da2=") + numberText(r.da2) + "mm",
+             WD_TR("core", "蜗杆传动的中心距a=") + numberText(r.a) + "mm",
+             WD_TR("core", "蜗轮当量齿数Zv=") + numberText(r.Zv),
+             WD_TR("core", "蜗轮螺旋角系数Yγ=") + numberText(r.Ygamma)}};
 }

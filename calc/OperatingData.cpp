@@ -11,11 +11,12 @@ bool atMaterial(int position, std::size_t count) {
 }
 
 Message zeroRatio() {
-    return {MessageStyle::Exclamation, "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。"};
+    return {MessageStyle::Exclamation,
+            WD_TR("core", "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。")};
 }
 
 Message enter(const std::string& name) {
-    return {MessageStyle::Exclamation, "请输入" + name + "。"};
+    return filledMessage(MessageStyle::Exclamation, WD_TR("core", "请输入%1。"), {name});
 }
 } // namespace
 
@@ -49,8 +50,9 @@ std::optional<Message> CheckLoadCharacter(int loadCharacterPosition) {
     if (loadCharacterPosition != kHeavyShock) {
         return std::nullopt;
     }
-    return Message{MessageStyle::Information, "对不起，本软件暂不考虑此种情况。\r\n"
-                                              "您将在本软件以后的版本中使用这项功能。"};
+    return Message{MessageStyle::Information,
+                   WD_TR("core", "对不起，本软件暂不考虑此种情况。\r\n"
+                                 "您将在本软件以后的版本中使用这项功能。")};
 }
 
 std::optional<Message> CheckDailyHours(float hoursPerDay) {
@@ -67,7 +69,7 @@ WheelSpeed ComputeWheelSpeed(DesignRecord& record) {
     const float quotient = record.n1 / record.ratio;
     const float n2 = roundSingle(quotient, 2);
     if (!storable(n2)) {
-        return {outOfRange("蜗轮转速n2"), {}};
+        return {outOfRange(WD_TR("core", "蜗轮转速n2")), {}};
     }
     record.n2 = n2;
     return {std::nullopt, numberText(n2)};
@@ -75,19 +77,21 @@ WheelSpeed ComputeWheelSpeed(DesignRecord& record) {
 
 std::optional<MissingEntry<OperatingEntry>> CheckOperatingData(const DesignRecord& record) {
     if (record.P1 == 0) {
-        return MissingEntry<OperatingEntry>{OperatingEntry::P1, enter("输入功率P1")};
+        return MissingEntry<OperatingEntry>{OperatingEntry::P1, enter(WD_TR("core", "输入功率P1"))};
     }
     if (record.ratio == 0) {
         return MissingEntry<OperatingEntry>{OperatingEntry::ratio, zeroRatio()};
     }
     if (record.n1 == 0) {
-        return MissingEntry<OperatingEntry>{OperatingEntry::n1, enter("蜗杆转速n1")};
+        return MissingEntry<OperatingEntry>{OperatingEntry::n1, enter(WD_TR("core", "蜗杆转速n1"))};
     }
     if (record.lifeYears == 0) {
-        return MissingEntry<OperatingEntry>{OperatingEntry::lifeYears, enter("预计使用寿命")};
+        return MissingEntry<OperatingEntry>{OperatingEntry::lifeYears,
+                                            enter(WD_TR("core", "预计使用寿命"))};
     }
     if (record.hoursPerDay == 0) {
-        return MissingEntry<OperatingEntry>{OperatingEntry::hoursPerDay, enter("每天工作时间")};
+        return MissingEntry<OperatingEntry>{OperatingEntry::hoursPerDay,
+                                            enter(WD_TR("core", "每天工作时间"))};
     }
     return std::nullopt;
 }

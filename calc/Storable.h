@@ -13,10 +13,13 @@ inline bool storable(double value) {
 
 // The refusal of a result that no single can hold (only extreme entries reach it).
 inline Message outOfRange(const std::string& what) {
-    return {MessageStyle::Exclamation, "计算结果超出数值范围，无法计算" + what + "！请检查输入的参数。"};
+    return filledMessage(MessageStyle::Exclamation,
+                         WD_TR("core", "计算结果超出数值范围，无法计算%1！请检查输入的参数。"),
+                         {what});
 }
 
 // The refusal of a division by a zero quantity, naming that quantity.
 inline Message zeroDivisor(const std::string& quantity, const std::string& what) {
-    return {MessageStyle::Exclamation, quantity + "为0，无法计算" + what + "！"};
+    return filledMessage(MessageStyle::Exclamation, WD_TR("core", "%1为0，无法计算%2！"),
+                         {quantity, what});
 }

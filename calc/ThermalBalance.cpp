@@ -13,10 +13,10 @@ std::string EstimateHousingArea(DesignRecord& r) {
         // No area can be estimated for such a centre distance: with A at 0 the
         // temperature rise is refused instead of using an earlier area.
         r.A = 0;
-        return outOfRange("估算箱体散热面积A").text;
+        return outOfRange(WD_TR("core", "估算箱体散热面积A")).text;
     }
     r.A = area;
-    return "估算箱体散热面积A=" + numberText(r.A) + "m·m";
+    return WD_TR("core", "估算箱体散热面积A=") + numberText(r.A) + "m·m";
 }
 
 bool SetHeatTransferCoefficient(DesignRecord& r, std::string_view hText) {
@@ -26,14 +26,14 @@ bool SetHeatTransferCoefficient(DesignRecord& r, std::string_view hText) {
 
 std::optional<Message> ComputeTemperatureRise(DesignRecord& r) {
     if (r.A == 0) {
-        return zeroDivisor("估算箱体散热面积A", "润滑油的温升Δt");
+        return zeroDivisor(WD_TR("core", "估算箱体散热面积A"), WD_TR("core", "润滑油的温升Δt"));
     }
     if (r.hHeat == 0) {
-        return zeroDivisor("表面传热系数h", "润滑油的温升Δt");
+        return zeroDivisor(WD_TR("core", "表面传热系数h"), WD_TR("core", "润滑油的温升Δt"));
     }
     const double rise = ((((1.0 - r.eta) * 1000) * r.P1) / r.hHeat) / r.A;
     if (!storable(rise)) {
-        return outOfRange("润滑油的温升Δt");
+        return outOfRange(WD_TR("core", "润滑油的温升Δt"));
     }
     r.deltaT = roundSingle(static_cast<float>(rise), 2);
     return std::nullopt;
@@ -41,31 +41,37 @@ std::optional<Message> ComputeTemperatureRise(DesignRecord& r) {
 
 TemperatureJudgement JudgeTemperatureRise(const DesignRecord& r) {
     const std::string rise = numberText(r.deltaT);
-    const std::string opening = "润滑油的温升Δt=" + rise;
     const std::string accepted = rise + "℃";
     if (r.deltaT < 55.0f) {
         return {TemperatureVerdict::BelowLimit,
-                {MessageStyle::Information, opening + "℃小于55～70℃，蜗杆传动工作正常。"},
+                filledMessage(MessageStyle::Information,
+                              WD_TR("core", "润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。"),
+                              {rise}),
                 accepted};
     }
     if (r.deltaT > 70.0f) {
-        return {TemperatureVerdict::AboveLimit,
-                {MessageStyle::Critical, opening + "℃大于55～70℃，蜗杆传动工作不正常！\r\n"
-                                                   "请重新选取表面传热系数h。"},
-                accepted};
+        return {
+            TemperatureVerdict::AboveLimit,
+            filledMessage(MessageStyle::Critical,
+                          WD_TR("core", "润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！\r\n"
+                                        "请重新选取表面传热系数h。"),
+                          {rise}),
+            accepted};
     }
     return {TemperatureVerdict::WithinLimits,
-            {MessageStyle::Question, opening + "℃在55～70℃之间，是否符合设计要求？\r\n"
-                                               "如果不符合，请重新选取表面传热系数h。"},
+            filledMessage(MessageStyle::Question,
+                          WD_TR("core", "润滑油的温升Δt=%1℃在55～70℃之间，是否符合设计要求？\r\n"
+                                        "如果不符合，请重新选取表面传热系数h。"),
+                          {rise}),
             accepted};
 }
 
 Message CoolingAdvice() {
-    return {MessageStyle::Information, "建议采取如下措施提高散热能力：\r\n"
-                                       "\r\n"
-                                       "＞在箱体外表面加散热片以增加散热面积。\r\n"
-                                       "＞在蜗杆轴端安装风扇，加风扇后h=18～35，\r\n"
-                                       "  蜗杆转速高时取大值，反之取小值。\r\n"
-                                       "＞在油池内安装蛇形水管。\r\n"
-                                       "＞采用压力喷油循环润滑。"};
+    return {MessageStyle::Information, WD_TR("core", "建议采取如下措施提高散热能力：\r\n"
+                                                     "\r\n"
+                                                     "＞在箱体外表面加散热片以增加散热面积。\r\n"
+                                                     "＞在蜗杆轴端安装风扇，加风扇后h=18～35，\r\n"
+                                                     "  蜗杆转速高时取大值，反之取小值。\r\n"
+                                                     "＞在油池内安装蛇形水管。\r\n"
+                                                     "＞采用压力喷油循环润滑。")};
 }

@@ -20,7 +20,9 @@ constexpr std::array<std::pair<std::string_view, float>, 4> kThreads{{
     {"6", 8.13f},
 }};
 
-bool withinSingles(float value, float low, float high) { return low <= value && value <= high; }
+bool withinSingles(float value, float low, float high) {
+    return low <= value && value <= high;
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ WormThreads SetWormThreads(DesignRecord& record, std::string_view z1Text) {
         if (z2 > std::numeric_limits<std::int16_t>::max()) {
             return {WormThreadsOutcome::Rejected,
                     Message{MessageStyle::Exclamation,
-                            "蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。"},
+                            WD_TR("core",
+                                  "蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。")},
                     {}};
         }
         record.z1 = z1;
@@ -57,12 +60,12 @@ EntryCheck CheckEfficiencyEstimate(std::string_view text, float& field) {
 
 WheelTorque ComputeWheelTorque(DesignRecord& r) {
     if (r.n1 == 0) {
-        return {zeroDivisor("蜗杆转速n1", "工作转矩T2"), {}};
+        return {zeroDivisor(WD_TR("core", "蜗杆转速n1"), WD_TR("core", "工作转矩T2")), {}};
     }
     const double torque =
         (((((1e6 * 9.55) * r.P1) * r.eta1d) * r.eta2d) * r.eta3d) * r.ratio / r.n1;
     if (!storable(torque)) {
-        return {outOfRange("工作转矩T2"), {}};
+        return {outOfRange(WD_TR("core", "工作转矩T2")), {}};
     }
     r.T2 = static_cast<float>(torque);
     return {std::nullopt, numberText(r.T2) + "N·mm"};
@@ -70,10 +73,10 @@ WheelTorque ComputeWheelTorque(DesignRecord& r) {
 
 std::optional<std::string> LoadDistributionAdvice(std::string_view loadCharacter) {
     if (loadCharacter == kLoadCharacters[0]) {
-        return "载荷稳定时，应取Kβ=1。";
+        return WD_TR("core", "载荷稳定时，应取Kβ=1。");
     }
     if (loadCharacter == kLoadCharacters[1] || loadCharacter == kLoadCharacters[2]) {
-        return "载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。";
+        return WD_TR("core", "载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。");
     }
     return std::nullopt;
 }
@@ -84,9 +87,8 @@ EntryCheck CheckApplicationFactor(float KA) {
 }
 
 EntryCheck CheckDynamicFactor(std::string_view KvText, float Kv) {
-    return KvText.empty() || withinSingles(Kv, 1.0f, 1.2f)
-               ? EntryCheck::accept()
-               : EntryCheck::reject(invalidParameter());
+    return KvText.empty() || withinSingles(Kv, 1.0f, 1.2f) ? EntryCheck::accept()
+                                                           : EntryCheck::reject(invalidParameter());
 }
 
 EntryCheck CheckDistributionFactor(std::string_view KbetaText, float Kbeta) {
@@ -116,8 +118,8 @@ void ComputeStressCycles(DesignRecord& r) {
 std::optional<Message> ComputeContactStressRange(DesignRecord& r) {
     if (r.cycles == 0) {
         return Message{MessageStyle::Exclamation,
-                       "应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！\r\n"
-                       "请检查蜗轮转速n2、预计使用寿命和每天工作时间。"};
+                       WD_TR("core", "应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！\r\n"
+                                     "请检查蜗轮转速n2、预计使用寿命和每天工作时间。")};
     }
     const double KHN = std::pow(1e7 / r.cycles, 1.0 / 8);
     r.sigmaHLow = static_cast<float>(std::trunc(KHN * (0.75 * r.sigmaB) + 0.5));
@@ -131,12 +133,14 @@ std::optional<std::string> ContactStressHint(int wheelMaterialIndex, const Desig
     };
     switch (wheelGroup(wheelMaterialIndex)) {
     case WheelGroup::TinBronze:
-        return "蜗轮许用接触应力[σH]应该在区间(" + numberText(r.sigmaHLow) + "～" +
-               numberText(r.sigmaHHigh) + ")MPa选取";
+        return fillTemplate(WD_TR("core", "蜗轮许用接触应力[σH]应该在区间(%1～%2)MPa选取"),
+                            {numberText(r.sigmaHLow), numberText(r.sigmaHHigh)});
     case WheelGroup::AluminiumIronBronze:
-        return "蜗轮许用接触应力[σH]应该大于或等于" + bound(300, 25) + "MPa";
+        return fillTemplate(WD_TR("core", "蜗轮许用接触应力[σH]应该大于或等于%1MPa"),
+                            {bound(300, 25)});
     case WheelGroup::GreyCastIron:
-        return "蜗轮许用接触应力[σH]应该大于等或于" + bound(210, 35) + "MPa";
+        return fillTemplate(WD_TR("core", "蜗轮许用接触应力[σH]应该大于等或于%1MPa"),
+                            {bound(210, 35)});
     case WheelGroup::None:
         break;
     }

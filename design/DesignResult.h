@@ -23,6 +23,10 @@ struct DesignStop {
     // The box the window shows (icon and buttons); none where the window stops
     // without a message and the text only says why.
     std::optional<MessageStyle> style;
+    // The marked template of the message and its arguments, for a front end
+    // that shows it translated; no source when the text is itself marked.
+    const char* source = nullptr;
+    std::vector<std::string> args{};
 };
 
 // A value the design left to the program ("auto") and the text it typed.

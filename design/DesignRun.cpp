@@ -10,6 +10,7 @@
 #include "calc/ThreadsAndLoad.h"
 #include "record/EntryValue.h"
 #include "record/FieldReader.h"
+#include "record/Translatable.h"
 
 #include <utility>
 
@@ -116,16 +117,19 @@ bool DesignRun::refuse(int step, std::string_view where, const std::string& text
 
 bool DesignRun::refuse(int step, std::string_view where, const Message& message) {
     result_.outcome = DesignOutcome::Stopped;
-    result_.stop = {step, std::string(where), message.text, message.style};
+    result_.stop = {step,          std::string(where), message.text,
+                    message.style, message.source,     message.args};
     return false;
 }
 
 DesignStop EmptyAllowableContactStressStop() {
-    return {3, "[σH]", "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。", std::nullopt};
+    return {3, "[σH]", WD_TR("core", "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。"),
+            std::nullopt};
 }
 
 DesignStop EmptyElasticCoefficientStop() {
-    return {3, "ZE", "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。", std::nullopt};
+    return {3, "ZE", WD_TR("core", "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。"),
+            std::nullopt};
 }
 
 std::string stopText(const DesignStop& stop) {

@@ -20,7 +20,8 @@ namespace {
 
 // A refused temperature rise: its message, then the advice the window shows after it.
 Message withCoolingAdvice(const Message& judgement) {
-    return {judgement.style, judgement.text + kCrLf + CoolingAdvice().text};
+    // Two texts one under the other: each is shown in its own translation.
+    return filledMessage(judgement.style, "%1\r\n%2", {judgement.text, CoolingAdvice().text});
 }
 
 } // namespace
@@ -173,7 +174,7 @@ bool DesignRun::stepTwo() {
         return false;
     }
     if (Kbeta->empty()) {
-        return refuse(2, "Kβ", "未输入齿向载荷分布系数Kβ，无法计算载荷系数K。");
+        return refuse(2, "Kβ", WD_TR("core", "未输入齿向载荷分布系数Kβ，无法计算载荷系数K。"));
     }
     r.Kbeta = entrySingle(*Kbeta);
     if (const EntryCheck check = CheckDistributionFactor(*Kbeta, r.Kbeta); !check.accepted()) {
@@ -181,8 +182,8 @@ bool DesignRun::stepTwo() {
     }
     if (!ComputeLoadFactor(r)) {
         return refuse(2, "载荷系数K",
-                      r.Kbeta == 0 ? "齿向载荷分布系数Kβ为0，无法计算载荷系数K。"
-                                   : "载荷系数K超出数值范围，无法计算。");
+                      r.Kbeta == 0 ? WD_TR("core", "齿向载荷分布系数Kβ为0，无法计算载荷系数K。")
+                                   : WD_TR("core", "载荷系数K超出数值范围，无法计算。"));
     }
     result_.list = ComposeListStep2(result_.list, r);
 
@@ -287,7 +288,8 @@ bool DesignRun::stepFour() {
         return false;
     }
     if (rho->empty() || !ComputeMeshEfficiency(r, *rho)) {
-        return refuse(4, "ρ′", "当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。");
+        return refuse(4, "ρ′",
+                      WD_TR("core", "当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。"));
     }
     const TotalEfficiency total = ComputeTotalEfficiency(r);
     if (!answeredYes("efficiencyClose")) {
@@ -311,7 +313,8 @@ bool DesignRun::stepFive() {
     }
     const ToothFormFactor form = YF->empty() ? ToothFormFactor{} : SetToothFormFactor(r, *YF);
     if (!form.usable) {
-        return refuse(5, "YF", "齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。");
+        return refuse(5, "YF",
+                      WD_TR("core", "齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。"));
     }
     if (form.stress.refusal) {
         return refuse(5, "YF", *form.stress.refusal);
@@ -331,7 +334,7 @@ bool DesignRun::stepFive() {
             return false;
         }
         if (h->empty() || !SetHeatTransferCoefficient(r, *h)) {
-            return refuse(5, "h", "表面传热系数h为0，无法计算润滑油的温升Δt。");
+            return refuse(5, "h", WD_TR("core", "表面传热系数h为0，无法计算润滑油的温升Δt。"));
         }
         if (const auto refusal = ComputeTemperatureRise(r)) {
             return refuse(5, "计算Δt", *refusal);

@@ -11,12 +11,12 @@
 
 namespace {
 
-Message refused(std::string text) {
-    return {MessageStyle::Exclamation, std::move(text)};
+Message refused(const char* source, std::vector<std::string> args = {}) {
+    return filledMessage(MessageStyle::Exclamation, source, std::move(args));
 }
 
-LookUp refusedLookUp(std::string text) {
-    return {refused(std::move(text)), {}};
+LookUp refusedLookUp(const char* source, std::vector<std::string> args = {}) {
+    return {refused(source, std::move(args)), {}};
 }
 
 // Two rows of a table column to interpolate between: the row with the largest
@@ -91,7 +91,7 @@ LookUp LookUpElasticCoefficient(int wheelMaterialIndex) {
     case WheelGroup::None:
         break;
     }
-    return refusedLookUp("未选择蜗轮材料，无法从弹性系数ZE表查取ZE。");
+    return refusedLookUp(WD_TR("core", "未选择蜗轮材料，无法从弹性系数ZE表查取ZE。"));
 }
 
 LookUp LookUpAllowableContactStress(const DesignRecord& r, int wheelMaterialIndex) {
@@ -108,7 +108,7 @@ LookUp LookUpAllowableContactStress(const DesignRecord& r, int wheelMaterialInde
     case WheelGroup::None:
         break;
     }
-    return refusedLookUp("未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。");
+    return refusedLookUp(WD_TR("core", "未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。"));
 }
 
 std::vector<WormRow> QualifyingWormRows(const DesignRecord& r) {
@@ -149,23 +149,24 @@ WormRowLookUp LookUpWormRow(const DesignRecord& r) {
         }
     }
     if (largest == 0) {
-        return {refused("蜗杆头数Z1=" + numberText(r.z1) +
-                        "不在蜗杆基本参数表中，无法查取蜗杆参数，请先确定蜗杆头数Z1。"),
+        return {refused(WD_TR("core", "蜗杆头数Z1=%1不在蜗杆基本参数表中，无法查取蜗杆参数，"
+                                      "请先确定蜗杆头数Z1。"),
+                        {numberText(r.z1)}),
                 {}};
     }
-    return {refused("要求的m³q≥" + numberText(r.m3qMin) +
-                    "超出蜗杆基本参数表的范围（Z1=" + numberText(r.z1) + "时m³q至多为" +
-                    std::to_string(largest) + "），请自行选取蜗杆参数。"),
+    return {refused(WD_TR("core", "要求的m³q≥%1超出蜗杆基本参数表的范围（Z1=%2时m³q至多为%3），"
+                                  "请自行选取蜗杆参数。"),
+                    {numberText(r.m3qMin), numberText(r.z1), std::to_string(largest)}),
             {}};
 }
 
 LookUp LookUpFrictionAngle(const DesignRecord& r, int wheelMaterialIndex, int wormMaterialIndex) {
     const WheelGroup group = wheelGroup(wheelMaterialIndex);
     if (group == WheelGroup::None) {
-        return refusedLookUp("未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。");
+        return refusedLookUp(WD_TR("core", "未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。"));
     }
     if (wormMaterialIndex < 1 || wormMaterialIndex > static_cast<int>(kWormMaterials.size())) {
-        return refusedLookUp("未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。");
+        return refusedLookUp(WD_TR("core", "未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。"));
     }
     const auto column = FrictionAngleColumnOf(wheelMaterialIndex, wormMaterialIndex).column;
     if (!column) {
@@ -182,9 +183,9 @@ LookUp LookUpFrictionAngle(const DesignRecord& r, int wheelMaterialIndex, int wo
         }
     }
     if (!inColumn(speeds, r.vs)) {
-        return refusedLookUp("滑动速度Vs=" + numberText(r.vs) + "m/s超出当量摩擦角ρ′表的范围（" +
-                             std::string(speedTexts.front()) + "～" +
-                             std::string(speedTexts.back()) + "m/s），请自行选取ρ′。");
+        return refusedLookUp(
+            WD_TR("core", "滑动速度Vs=%1m/s超出当量摩擦角ρ′表的范围（%2～%3m/s），请自行选取ρ′。"),
+            {numberText(r.vs), std::string(speedTexts.front()), std::string(speedTexts.back())});
     }
     const RowPair pair = rowsAround(speeds, r.vs);
     const FrictionAngle& first = angles[pair.first];
@@ -207,9 +208,10 @@ LookUp LookUpFormFactor(const DesignRecord& r) {
         factors.push_back(entrySingle(row.YF));
     }
     if (!inColumn(teeth, r.Zv)) {
-        return refusedLookUp("蜗轮当量齿数Zv=" + numberText(r.Zv) + "超出齿形系数YF表的范围（" +
-                             std::string(kFormFactors.front().Zv) + "～" +
-                             std::string(kFormFactors.back().Zv) + "），请自行选取YF。");
+        return refusedLookUp(
+            WD_TR("core", "蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。"),
+            {numberText(r.Zv), std::string(kFormFactors.front().Zv),
+             std::string(kFormFactors.back().Zv)});
     }
     const RowPair pair = rowsAround(teeth, r.Zv);
     const Interpolated YF = InterpolateFormFactor(

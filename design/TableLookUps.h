@@ -3,6 +3,7 @@
 #include "calc/ReferenceTables.h"
 #include "record/DesignRecord.h"
 #include "record/Message.h"
+#include "record/Translatable.h"
 
 #include <cstddef>
 #include <optional>
@@ -72,7 +73,7 @@ FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialInd
 // The refusal of the ρ′ look-up where the table has no column for the pair of
 // materials.
 inline constexpr std::string_view kNoFrictionAngleColumn =
-    "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。";
+    WD_TR("core", "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。");
 
 // ρ′ for the stored vs in the column of the wheel group and the worm hardness
 // (worm materials 1 and 2 at least 45HRC, 3 below), interpolated between the

@@ -11,9 +11,9 @@ WormDeflectionResult CheckWormDeflection(const DesignRecord& r, const DriveForce
     WormDeflection w;
     w.df1 = r.d1 - 2.4 * r.m;
     if (!(w.df1 > 0)) {
-        return {Message{MessageStyle::Exclamation,
-                        "蜗杆齿根圆直径df1=" + numberText(static_cast<float>(w.df1)) +
-                            "mm不大于0，无法校核蜗杆刚度！"},
+        return {filledMessage(MessageStyle::Exclamation,
+                              WD_TR("core", "蜗杆齿根圆直径df1=%1mm不大于0，无法校核蜗杆刚度！"),
+                              {numberText(static_cast<float>(w.df1))}),
                 {}};
     }
     w.L = 0.9 * r.d2;
@@ -22,7 +22,7 @@ WormDeflectionResult CheckWormDeflection(const DesignRecord& r, const DriveForce
     w.y = load * std::pow(w.L, 3) / (48 * kSteelModulus * w.I);
     w.yAllow = r.d1 / 1000.0;
     if (!storable(w.I) || !storable(w.y)) {
-        return {outOfRange("蜗杆挠度y"), {}};
+        return {outOfRange(WD_TR("core", "蜗杆挠度y")), {}};
     }
     w.passed = w.y <= w.yAllow;
     // The sheet's own results: four significant digits, as much as the data justify.

@@ -11,7 +11,10 @@ QByteArray parameterListBytes(const QString& list) {
     return encoder.encode(list);
 }
 
-bool saveParameterList(const QString& path, const QString& list, QString* error) {
+bool saveParameterList(const QString& path, const QString& list, QString* error, bool utf8) {
+    if (utf8) {
+        return saveWholeFile(path, list.toUtf8(), error);
+    }
     QStringEncoder encoder("GBK");
     if (!encoder.isValid()) {
         if (error) {

@@ -21,7 +21,7 @@ fail() {
 for file in bin/wormdrive bin/wormdrive-batch share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/wormdrive.1 \
-    share/man/man1/wormdrive-batch.1; do
+    share/man/man1/wormdrive-batch.1 share/wormdrive/translations/wormdrive_en.qm; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 

@@ -4,6 +4,7 @@
 // the directory (docs/screenshots by default). Every box is answered at once;
 // the walk fails when a box refuses something or a control is not open.
 #include "AnsweringInteraction.h"
+#include "InterfaceLanguage.h"
 #include "entries/ResultBox.h"
 #include "pictures/SongFont.h"
 #include "shell/ChineseQtTexts.h"
@@ -134,12 +135,29 @@ QString interpolate(Shell& shell, int step, Entries rows, const char* result, co
 } // namespace
 
 int main(int argc, char* argv[]) {
-    useChineseTimeFormats();
+    // screenshots [--lang en] [directory]
+    const bool english = langArgument(argc, argv) == u"en";
+    QString directory = QStringLiteral("docs/screenshots");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == u"--lang") {
+            ++i;
+        } else if (!argument.startsWith(u"--lang=")) {
+            directory = argument;
+        }
+    }
+    if (!english) {
+        useChineseTimeFormats();
+    }
     QApplication application(argc, argv);
     QApplication::setFont(songFont(9));
-    installChineseQtTexts(application);
+    if (english) {
+        installEnglishTexts(application);
+    } else {
+        installChineseQtTexts(application);
+    }
     applyApplicationColours();
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    const QDir out(directory);
 
     AnsweringInteraction interaction;
     Shell shell(interaction);

@@ -1,5 +1,7 @@
 #include "designs/DesignKeeper.h"
 
+#include "entries/ChoiceText.h"
+
 #include "design/DesignKey.h"
 #include "design/DesignRun.h"
 #include "designs/DesignControls.h"
@@ -15,6 +17,7 @@
 #include "steps/StepWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,7 +26,8 @@
 namespace {
 
 const QStringList& designFilters() {
-    static const QStringList filters{QStringLiteral("设计文件 (*.design)")};
+    static const QStringList filters{
+        QCoreApplication::translate("DesignKeeper", "设计文件 (*.design)")};
     return filters;
 }
 
@@ -91,7 +95,7 @@ DesignTexts DesignKeeper::windowTexts() const {
             const bool heading =
                 (name == u"Combo1" || name == u"Combo2") && list->currentIndex() < 1;
             if (!heading) {
-                texts.emplace(place.key, toUtf8(list->currentText()));
+                texts.emplace(place.key, toUtf8(choiceText(list)));
             }
         }
     }
@@ -115,11 +119,12 @@ std::string DesignKeeper::fileText() const {
 bool DesignKeeper::save(QWidget* from) {
     Interaction::SaveRequest request;
     request.initialName =
-        fileName_.isEmpty() ? QStringLiteral("圆柱蜗杆传动设计.design") : fileName_;
+        fileName_.isEmpty() ? QCoreApplication::translate("DesignKeeper", "圆柱蜗杆传动设计.design")
+                            : fileName_;
     request.filters = designFilters();
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("design");
-    request.title = QStringLiteral("保存设计");
+    request.title = QCoreApplication::translate("DesignKeeper", "保存设计");
     const QString path = seam_.saveFileName(from, request);
     if (path.isEmpty()) {
         return false;
@@ -127,8 +132,10 @@ bool DesignKeeper::save(QWidget* from) {
     const std::string text = fileText();
     QString error;
     if (!saveWholeFile(path, QByteArray::fromStdString(text), &error)) {
-        seam_.message(from, {MessageStyle::Critical,
-                             toUtf8(QStringLiteral("无法保存设计文件：\r\n") + error)});
+        seam_.message(
+            from, {MessageStyle::Critical,
+                   toUtf8(QCoreApplication::translate("DesignKeeper", "无法保存设计文件：\r\n") +
+                          error)});
         return false;
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
@@ -137,9 +144,10 @@ bool DesignKeeper::save(QWidget* from) {
 }
 
 bool DesignKeeper::mayDrop(QWidget* from) {
-    return !changed() || seam_.message(from, {MessageStyle::Question,
-                                              "当前设计尚未保存，是否放弃并打开新的设计？"}) ==
-                             Interaction::Answer::Yes;
+    return !changed() ||
+           seam_.message(from, {MessageStyle::Question,
+                                WD_TR("core", "当前设计尚未保存，是否放弃并打开新的设计？")}) ==
+               Interaction::Answer::Yes;
 }
 
 void DesignKeeper::openAsking(const QString& path, QWidget* from) {
@@ -152,7 +160,8 @@ void DesignKeeper::open(QWidget* from) {
     if (!mayDrop(from)) {
         return;
     }
-    const QString path = seam_.openFileName(from, designFilters(), QStringLiteral("打开设计"));
+    const QString path = seam_.openFileName(
+        from, designFilters(), QCoreApplication::translate("DesignKeeper", "打开设计"));
     if (!path.isEmpty()) {
         openFile(path, from);
     }
@@ -160,8 +169,10 @@ void DesignKeeper::open(QWidget* from) {
 
 bool DesignKeeper::openFile(const QString& path, QWidget* from) {
     const auto refuse = [&](const QString& why) {
-        seam_.message(from, {MessageStyle::Exclamation,
-                             toUtf8(QStringLiteral("无法打开设计文件：\r\n") + why)});
+        seam_.message(
+            from,
+            {MessageStyle::Exclamation,
+             toUtf8(QCoreApplication::translate("DesignKeeper", "无法打开设计文件：\r\n") + why)});
         return false;
     };
     QString readError;

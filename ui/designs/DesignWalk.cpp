@@ -12,6 +12,7 @@
 #include "steps/StepWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,7 @@ void DesignWalk::at(std::string_view key) {
     }
     const QString file = QFileInfo(QString::fromStdString(design_.name())).fileName();
     seam_.setSource(
-        toUtf8(QStringLiteral("%1 第%2行 %3：")
+        toUtf8(QCoreApplication::translate("DesignWalk", "%1 第%2行 %3：")
                    .arg(file)
                    .arg(value->line)
                    .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))));

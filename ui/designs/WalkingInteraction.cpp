@@ -43,7 +43,7 @@ Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& 
     case MessageStyle::Information:
         // A passed check reports itself this way; after a refusal it is advice.
         if (!stopped_) {
-            held_.emplace_back(parent, Message{message.style, source_ + message.text});
+            held_.emplace_back(parent, withSource(message));
             return Answer::Ok;
         }
         return show(parent, message);
@@ -52,5 +52,5 @@ Interaction::Answer WalkingInteraction::message(QWidget* parent, const Message& 
         break;
     }
     stopped_ = true;
-    return show(parent, {message.style, source_ + message.text});
+    return show(parent, withSource(message));
 }

@@ -50,6 +50,13 @@ public:
 
 private:
     Answer show(QWidget* parent, const Message& message);
+    // The message with where in the file it arose written before it.
+    Message withSource(const Message& message) const {
+        Message located = message;
+        located.text = source_ + message.text;
+        located.prefix = source_ + message.prefix;
+        return located;
+    }
 
     Interaction& engineer_;
     std::string source_;

@@ -6,6 +6,7 @@
 #include "session/Interaction.h"
 #include "session/Text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -31,17 +32,19 @@ SheetForm formOf(const QString& path, int filter) {
 } // namespace
 
 CalculationSheetOutput::CalculationSheetOutput(Interaction& interaction)
-    : interaction_(interaction), fileName_(QStringLiteral("蜗杆传动设计计算说明书.html")) {}
+    : interaction_(interaction), fileName_(QCoreApplication::translate(
+                                     "CalculationSheetOutput", "蜗杆传动设计计算说明书.html")) {}
 
 bool CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
     Interaction::SaveRequest request;
     request.initialName = fileName_;
-    request.filters = QStringList{QStringLiteral("计算说明书 (*.html)"),
-                                  QStringLiteral("OpenDocument 文本 (*.odt)"),
-                                  QStringLiteral("PDF 文件 (*.pdf)")};
+    request.filters = QStringList{
+        QCoreApplication::translate("CalculationSheetOutput", "计算说明书 (*.html)"),
+        QCoreApplication::translate("CalculationSheetOutput", "OpenDocument 文本 (*.odt)"),
+        QCoreApplication::translate("CalculationSheetOutput", "PDF 文件 (*.pdf)")};
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("html");
-    request.title = QStringLiteral("保存计算说明书");
+    request.title = QCoreApplication::translate("CalculationSheetOutput", "保存计算说明书");
     request.filtersAreForms = true;
     const Interaction::SaveChoice choice = interaction_.saveFile(parent, request);
     const QString path = choice.path;
@@ -54,11 +57,14 @@ bool CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
         sheetBytes(ComposeCalculationSheet(design, toUtf8(date)), formOf(path, choice.filter));
     QString error;
     if (bytes.isEmpty()) {
-        error = QStringLiteral("%1：无法生成计算说明书。").arg(path);
+        error = QCoreApplication::translate("CalculationSheetOutput", "%1：无法生成计算说明书。")
+                    .arg(path);
     } else if (saveWholeFile(path, bytes, &error)) {
         return true;
     }
-    interaction_.message(
-        parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+    interaction_.message(parent, {MessageStyle::Critical,
+                                  toUtf8(QCoreApplication::translate("CalculationSheetOutput",
+                                                                     "无法保存文件：\r\n") +
+                                         error)});
     return false;
 }

@@ -6,12 +6,18 @@
 #include "session/Interaction.h"
 #include "session/Text.h"
 
+#include "InterfaceLanguage.h"
+#include "ShownText.h"
+
+#include <QCoreApplication>
+
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 
 ParameterListOutput::ParameterListOutput(Interaction& interaction)
-    : interaction_(interaction), fileName_(QStringLiteral("圆柱蜗杆传动设计计算参数表.Txt")) {}
+    : interaction_(interaction), fileName_(QCoreApplication::translate(
+                                     "ParameterListOutput", "圆柱蜗杆传动设计计算参数表.Txt")) {}
 
 ParameterListOutput::~ParameterListOutput() = default;
 
@@ -29,9 +35,11 @@ bool ParameterListOutput::save(QWidget* parent, const QString& list) {
     }
     fileName_ = path;
     QString error;
-    if (!saveParameterList(path, list, &error)) {
-        interaction_.message(
-            parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+    if (!saveParameterList(path, shownList(list), &error, englishInterface())) {
+        interaction_.message(parent, {MessageStyle::Critical,
+                                      toUtf8(QCoreApplication::translate("ParameterListOutput",
+                                                                         "无法保存文件：\r\n") +
+                                             error)});
         return false;
     }
     return true;
@@ -49,17 +57,20 @@ void ParameterListOutput::print(QWidget* parent, const QString& list) {
     }
     QString error;
     if (printer_->outputFileName().isEmpty()) {
-        if (!printParameterList(*printer_, list, copies)) {
-            error = QStringLiteral("%1: 无法开始打印。").arg(printer_->printerName());
+        if (!printParameterList(*printer_, shownList(list), copies)) {
+            error = QCoreApplication::translate("ParameterListOutput", "%1: 无法开始打印。")
+                        .arg(printer_->printerName());
         }
     } else {
-        printToFile(list, copies, &error);
+        printToFile(shownList(list), copies, &error);
     }
     // The list is printed copy by copy; the next dialog offers the copies chosen last.
     printer_->setCopyCount(copies);
     if (!error.isEmpty()) {
         interaction_.message(parent, {MessageStyle::Critical,
-                                      toUtf8(QStringLiteral("无法打印参数表：\r\n") + error)});
+                                      toUtf8(QCoreApplication::translate("ParameterListOutput",
+                                                                         "无法打印参数表：\r\n") +
+                                             error)});
     }
 }
 
@@ -78,7 +89,8 @@ bool ParameterListOutput::printToFile(const QString& list, int copies, QString* 
         writer.setTitle(printer_->docName());
         writer.setCreator(printer_->creator());
         if (!printParameterList(writer, list, copies)) {
-            *error = QStringLiteral("%1: 无法生成打印文件。").arg(path);
+            *error = QCoreApplication::translate("ParameterListOutput", "%1: 无法生成打印文件。")
+                         .arg(path);
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "session/Interaction.h"
 #include "session/Text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -31,17 +32,19 @@ DrawingForm formOf(const QString& path, int filter) {
 } // namespace
 
 PartDrawingOutput::PartDrawingOutput(Interaction& interaction)
-    : interaction_(interaction), fileName_(QStringLiteral("蜗杆传动零件图.dxf")) {}
+    : interaction_(interaction),
+      fileName_(QCoreApplication::translate("PartDrawingOutput", "蜗杆传动零件图.dxf")) {}
 
 void PartDrawingOutput::save(QWidget* parent, const DesignResult& design) {
     Interaction::SaveRequest request;
     request.initialName = fileName_;
     request.filters =
-        QStringList{QStringLiteral("DXF 图形 (*.dxf)"), QStringLiteral("PDF 文件 (*.pdf)"),
-                    QStringLiteral("SVG 图形 (*.svg)")};
+        QStringList{QCoreApplication::translate("PartDrawingOutput", "DXF 图形 (*.dxf)"),
+                    QCoreApplication::translate("PartDrawingOutput", "PDF 文件 (*.pdf)"),
+                    QCoreApplication::translate("PartDrawingOutput", "SVG 图形 (*.svg)")};
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("dxf");
-    request.title = QStringLiteral("保存零件图");
+    request.title = QCoreApplication::translate("PartDrawingOutput", "保存零件图");
     request.filtersAreForms = true;
     const Interaction::SaveChoice choice = interaction_.saveFile(parent, request);
     const QString& path = choice.path;
@@ -54,10 +57,12 @@ void PartDrawingOutput::save(QWidget* parent, const DesignResult& design) {
                                           formOf(path, choice.filter));
     QString error;
     if (bytes.isEmpty()) {
-        error = QStringLiteral("%1：无法生成零件图。").arg(path);
+        error = QCoreApplication::translate("PartDrawingOutput", "%1：无法生成零件图。").arg(path);
     } else if (saveWholeFile(path, bytes, &error)) {
         return;
     }
     interaction_.message(
-        parent, {MessageStyle::Critical, toUtf8(QStringLiteral("无法保存文件：\r\n") + error)});
+        parent,
+        {MessageStyle::Critical,
+         toUtf8(QCoreApplication::translate("PartDrawingOutput", "无法保存文件：\r\n") + error)});
 }

@@ -2,6 +2,8 @@
 #include "pictures/ReferencePicture.h"
 #include "pictures/TablePainter.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString fromTable(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -11,11 +13,13 @@ QString fromTable(std::string_view text) {
 // an empty cell.
 void drawElasticCoefficientTable(TablePainter& table) {
     table.setFont(14);
-    table.text(QRect(0, 0, 460, 20), QStringLiteral("弹性系数 Z<sub>E</sub>"));
+    table.text(QRect(0, 0, 460, 20),
+               QCoreApplication::translate("ReferencePicture", "弹性系数 Z<sub>E</sub>"));
 
     table.setFont(12);
     const TableGrid grid(QPoint(2, 22), {74, 40, 44, 54, 48, 48, 54, 54, 40}, {34, 18, 18, 18, 18});
-    table.splitCell(grid.cell(0, 0), QStringLiteral("轮2材料"), QStringLiteral("轮1材料"));
+    table.splitCell(grid.cell(0, 0), QCoreApplication::translate("ReferencePicture", "轮2材料"),
+                    QCoreApplication::translate("ReferencePicture", "轮1材料"));
     QStringList columns;
     for (const std::string_view column : kElasticCoefficientColumns)
         columns.append(fromTable(column));
@@ -45,8 +49,10 @@ void drawWormParameterHalf(TablePainter& table, QPoint topLeft, int first) {
     rowHeights.append(QList<int>(halfRows, rowHeight));
     const TableGrid grid(topLeft, {30, 42, 66, 43, 46}, rowHeights);
     table.row(grid, 0, 0,
-              {QStringLiteral("模数\nm/mm"), QStringLiteral("蜗杆\n直径\nd<sub>1</sub>/mm"),
-               QStringLiteral("蜗杆头数\nz<sub>1</sub>"), QStringLiteral("直径\n系数\nq"),
+              {QCoreApplication::translate("ReferencePicture", "模数\nm/mm"),
+               QCoreApplication::translate("ReferencePicture", "蜗杆\n直径\nd<sub>1</sub>/mm"),
+               QCoreApplication::translate("ReferencePicture", "蜗杆头数\nz<sub>1</sub>"),
+               QCoreApplication::translate("ReferencePicture", "直径\n系数\nq"),
                QStringLiteral("m<sup>3</sup>q")});
 
     for (int row = 0; row < halfRows;) {
@@ -74,7 +80,8 @@ void drawWormParameterHalf(TablePainter& table, QPoint topLeft, int first) {
 
 void drawWormParameterTable(TablePainter& table) {
     table.setFont(14);
-    table.text(QRect(0, 132, 460, 20), QStringLiteral("蜗杆基本参数（轴交角90°）"));
+    table.text(QRect(0, 132, 460, 20),
+               QCoreApplication::translate("ReferencePicture", "蜗杆基本参数（轴交角90°）"));
 
     table.setFont(12);
     constexpr int top = 154;
@@ -82,7 +89,8 @@ void drawWormParameterTable(TablePainter& table) {
     drawWormParameterHalf(table, QPoint(231, top), halfRows);
 
     const int noteTop = top + headHeight + halfRows * rowHeight + 3;
-    table.text(QRect(2, noteTop, 456, 16), QStringLiteral("注：带括号的蜗杆直径尽可能不用。"),
+    table.text(QRect(2, noteTop, 456, 16),
+               QCoreApplication::translate("ReferencePicture", "注：带括号的蜗杆直径尽可能不用。"),
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 

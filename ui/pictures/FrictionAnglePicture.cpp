@@ -2,6 +2,8 @@
 #include "pictures/ReferencePicture.h"
 #include "pictures/TablePainter.h"
 
+#include <QCoreApplication>
+
 namespace {
 // One row as printed: the sliding speed, then the five columns of angles.
 QStringList frictionAngleRow(const FrictionAngleRow& row) {
@@ -14,7 +16,8 @@ QStringList frictionAngleRow(const FrictionAngleRow& row) {
 QPixmap drawFrictionAngle() {
     TablePainter table(450, 261);
     table.setFont(13);
-    table.text(QRect(0, 1, 450, 13), QStringLiteral("圆柱蜗杆传动的当量摩擦角ρ′"));
+    table.text(QRect(0, 1, 450, 13),
+               QCoreApplication::translate("ReferencePicture", "圆柱蜗杆传动的当量摩擦角ρ′"));
 
     table.setFont(12);
     const int headRows = 3;
@@ -23,15 +26,20 @@ QPixmap drawFrictionAngle() {
     rowHeights.append(QList<int>(valueRows, 14));
     const TableGrid grid(QPoint(3, 14), {118, 65, 65, 65, 65, 65}, rowHeights);
 
-    table.cell(grid.cell(0, 0), QStringLiteral("蜗轮齿圈材料"));
-    table.cell(grid.cell(0, 1, 1, 2), QStringLiteral("锡青铜"));
-    table.cell(grid.cell(0, 3), QStringLiteral("无锡青铜"));
-    table.cell(grid.cell(0, 4, 1, 2), QStringLiteral("灰铸铁"));
+    table.cell(grid.cell(0, 0), QCoreApplication::translate("ReferencePicture", "蜗轮齿圈材料"));
+    table.cell(grid.cell(0, 1, 1, 2), QCoreApplication::translate("ReferencePicture", "锡青铜"));
+    table.cell(grid.cell(0, 3), QCoreApplication::translate("ReferencePicture", "无锡青铜"));
+    table.cell(grid.cell(0, 4, 1, 2), QCoreApplication::translate("ReferencePicture", "灰铸铁"));
     const QString hard = QStringLiteral("≥45HRC");
     const QString soft = QStringLiteral("<45HRC");
-    table.row(grid, 1, 0, {QStringLiteral("蜗杆齿面硬度"), hard, soft, hard, hard, soft});
-    table.cell(grid.cell(2, 0), QStringLiteral("滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)"));
-    table.cell(grid.cell(2, 1, 1, 5), QStringLiteral("当量摩擦角 ρ′"));
+    table.row(grid, 1, 0,
+              {QCoreApplication::translate("ReferencePicture", "蜗杆齿面硬度"), hard, soft, hard,
+               hard, soft});
+    table.cell(grid.cell(2, 0),
+               QCoreApplication::translate("ReferencePicture",
+                                           "滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)"));
+    table.cell(grid.cell(2, 1, 1, 5),
+               QCoreApplication::translate("ReferencePicture", "当量摩擦角 ρ′"));
     for (int row = 0; row < valueRows; ++row)
         table.row(grid, headRows + row, 0, frictionAngleRow(kFrictionAngles[std::size_t(row)]));
 
@@ -40,10 +48,12 @@ QPixmap drawFrictionAngle() {
     table.setFont(11);
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignTop;
     const int notesTop = grid.bounds().bottom() + 2;
-    table.text(QRect(4, notesTop, 446, 11), QStringLiteral("注：1. 中间值可用插入法求得。"),
+    table.text(QRect(4, notesTop, 446, 11),
+               QCoreApplication::translate("ReferencePicture", "注：1. 中间值可用插入法求得。"),
                leftAligned);
     table.text(QRect(4, notesTop + 11, 446, 11),
-               QStringLiteral(
+               QCoreApplication::translate(
+                   "ReferencePicture",
                    "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。"),
                leftAligned);
     return table.picture();

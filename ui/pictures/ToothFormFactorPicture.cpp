@@ -2,6 +2,8 @@
 #include "pictures/ReferencePicture.h"
 #include "pictures/TablePainter.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Row `row` of the printed table: the table's four pairs of columns read down.
 QStringList formFactorRow(int row) {
@@ -18,7 +20,8 @@ QStringList formFactorRow(int row) {
 QPixmap drawToothFormFactor() {
     TablePainter table(404, 118);
     table.setFont(14);
-    table.text(QRect(0, 0, 404, 19), QStringLiteral("蜗轮齿形系数 <i>Y</i><sub>F</sub>"));
+    table.text(QRect(0, 0, 404, 19), QCoreApplication::translate(
+                                         "ReferencePicture", "蜗轮齿形系数 <i>Y</i><sub>F</sub>"));
 
     table.setFont(12);
     const TableGrid grid(QPoint(2, 21), {50, 50, 50, 50, 50, 50, 50, 50}, {19, 19, 19, 19, 19});

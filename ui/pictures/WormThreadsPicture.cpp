@@ -1,11 +1,14 @@
 #include "pictures/ReferencePicture.h"
 #include "pictures/TablePainter.h"
 
+#include <QCoreApplication>
+
 namespace {
 QPixmap drawWormThreads() {
     TablePainter table(450, 50);
     table.setFont(13);
-    table.text(QRect(0, 1, 450, 15), QStringLiteral("I 和 Z<sub>1</sub> 的荐用值"));
+    table.text(QRect(0, 1, 450, 15),
+               QCoreApplication::translate("ReferencePicture", "I 和 Z<sub>1</sub> 的荐用值"));
 
     table.setFont(12);
     const TableGrid grid(QPoint(4, 17), {62, 95, 95, 95, 95}, {15, 15});

@@ -2,6 +2,7 @@
 
 #include "record/Message.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
@@ -82,5 +83,5 @@ public:
 
 // The title of every message box.
 inline QString applicationTitle() {
-    return QStringLiteral("圆柱蜗杆传动设计计算");
+    return QCoreApplication::translate("Interaction", "圆柱蜗杆传动设计计算");
 }

@@ -1,10 +1,13 @@
 #include "shell/QtInteraction.h"
 
+#include "ShownText.h"
+
 #include "dialogs/FileDialogLook.h"
 #include "dialogs/SaveFileDialog.h"
 #include "entries/PrimeLook.h"
 #include "session/Text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -33,7 +36,7 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QString text = toQt(message.text);
+    QString text = shownText(message);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
@@ -61,7 +64,8 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
 Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveRequest& request) {
     SaveFileDialog dialog(parent, request, [this](QWidget* dialog, const QString& path) {
         const QString question =
-            QStringLiteral("文件“%1”已经存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName());
+            QCoreApplication::translate("QtInteraction", "文件“%1”已经存在。\r\n要替换它吗？")
+                .arg(QFileInfo(path).fileName());
         return message(dialog, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
     });
     dialog.exec();

@@ -1,5 +1,7 @@
 #include "shell/Shell.h"
 
+#include "ShownText.h"
+
 #include "calc/ContactSizing.h"
 #include "calc/EfficiencyChecks.h"
 #include "calc/ThreadsAndLoad.h"
@@ -189,7 +191,7 @@ void Shell::nextStep(int fromStep) {
         next->nextButton()->setEnabled(false);
         next->setListText(step2_->listText());
         const auto hint = ContactStressHint(stepOneChoices().wheelMaterialIndex, record_);
-        next->showHint(hint ? std::optional<QString>(toQt(*hint)) : std::nullopt);
+        next->showHint(hint ? std::optional<QString>(shownText(*hint)) : std::nullopt);
         break;
     }
     case 3: {
@@ -330,8 +332,8 @@ void Shell::unload(QWidget* window) {
 void Shell::endApplication(QWidget* from) {
     // Typed work is not dropped without asking, as "打开设计" does not drop it.
     if (designs_.changed()) {
-        const auto answer =
-            seam_.message(from, {MessageStyle::SaveFirst, "当前设计尚未保存，是否保存后再退出？"});
+        const auto answer = seam_.message(
+            from, {MessageStyle::SaveFirst, WD_TR("core", "当前设计尚未保存，是否保存后再退出？")});
         if (answer == Interaction::Answer::Cancel ||
             (answer == Interaction::Answer::Yes && !designs_.save(from))) {
             return;

@@ -2,6 +2,7 @@
 
 #include "shell/HandOverServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -22,9 +23,9 @@ QString lockName() {
 QString lockFailure(const QLockFile& lock) {
     switch (lock.error()) {
     case QLockFile::PermissionError:
-        return QStringLiteral("没有写入权限或该位置不可用");
+        return QCoreApplication::translate("SingleInstance", "没有写入权限或该位置不可用");
     case QLockFile::UnknownError:
-        return QStringLiteral("无法创建文件");
+        return QCoreApplication::translate("SingleInstance", "无法创建文件");
     case QLockFile::LockFailedError:
     case QLockFile::NoError:
         break;

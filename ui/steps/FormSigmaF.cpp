@@ -1,5 +1,7 @@
 #include "steps/FormSigmaF.h"
 
+#include "ShownText.h"
+
 #include "calc/BendingCheck.h"
 #include "calc/ThermalBalance.h"
 #include "design/CheckVerdicts.h"
@@ -17,7 +19,7 @@
 namespace {
 
 void setCaption(QLabel* label, const std::string& text) {
-    label->setText(toQt(text));
+    label->setText(shownText(text));
     label->adjustSize();
 }
 

@@ -1,5 +1,8 @@
 #include "steps/FormWoGanMain.h"
 
+#include "ShownText.h"
+#include "entries/ChoiceText.h"
+
 #include "calc/MaterialTables.h"
 #include "entries/FocusWatcher.h"
 #include "entries/NumericEntry.h"
@@ -85,23 +88,34 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
 
 FormWoGanMain::~FormWoGanMain() = default;
 
+namespace {
+
+// A list item shows its text in the interface's language and keeps the
+// Chinese text, which the rules and the design files go by.
+void addChoice(QComboBox* list, std::string_view text) {
+    const std::string chinese(text);
+    list->addItem(shownText(chinese), toQt(chinese));
+}
+
+} // namespace
+
 void FormWoGanMain::fillLists() {
     for (const auto condition : kWorkingConditions) {
-        ui_->Combo3->addItem(toQt(std::string(condition)));
+        addChoice(ui_->Combo3, condition);
     }
     for (const auto character : kLoadCharacters) {
-        ui_->Combo4->addItem(toQt(std::string(character)));
+        addChoice(ui_->Combo4, character);
     }
     for (int position = 0; position <= static_cast<int>(kWheelMaterials.size()); ++position) {
-        ui_->Combo1->addItem(toQt(std::string(wheelMaterialItem(position))));
+        addChoice(ui_->Combo1, wheelMaterialItem(position));
     }
     for (int position = 0; position <= static_cast<int>(kWormMaterials.size()); ++position) {
-        ui_->Combo2->addItem(toQt(std::string(wormMaterialItem(position))));
+        addChoice(ui_->Combo2, wormMaterialItem(position));
     }
 }
 
 StepOneChoices FormWoGanMain::choices() const {
-    return {ui_->Combo1->currentIndex(), ui_->Combo1->currentText(), ui_->Combo4->currentText(),
+    return {ui_->Combo1->currentIndex(), choiceText(ui_->Combo1), choiceText(ui_->Combo4),
             ui_->Combo3->currentIndex(), ui_->Combo2->currentIndex()};
 }
 
@@ -195,9 +209,9 @@ void FormWoGanMain::showParameters() {
     }
     ui_->Textn2->setText(toQt(speed.text));
     setResultState(ui_->Textn2, ResultState::Current);
-    const StepOneChoiceTexts texts{
-        toUtf8(ui_->Combo3->currentText()), toUtf8(ui_->Combo4->currentText()),
-        toUtf8(ui_->Combo1->currentText()), toUtf8(ui_->Combo2->currentText())};
+    const StepOneChoiceTexts texts{toUtf8(choiceText(ui_->Combo3)), toUtf8(choiceText(ui_->Combo4)),
+                                   toUtf8(choiceText(ui_->Combo1)),
+                                   toUtf8(choiceText(ui_->Combo2))};
     setListText(toQt(ComposeListStep1(record(), texts)));
     ui_->cmdNext->setEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "steps/FormZK.h"
 
+#include "ShownText.h"
+
 #include "calc/ThreadsAndLoad.h"
 #include "entries/FocusWatcher.h"
 #include "entries/NumericEntry.h"
@@ -197,7 +199,7 @@ void FormZK::computeTorque() {
     enableShowButton();
     const auto loadCharacter = toUtf8(session().navigator.stepOneChoices().loadCharacter);
     if (const auto advice = LoadDistributionAdvice(loadCharacter)) {
-        ui_->Label8->setText(toQt(*advice));
+        ui_->Label8->setText(shownText(*advice));
     }
 }
 

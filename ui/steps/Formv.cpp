@@ -1,5 +1,7 @@
 #include "steps/Formv.h"
 
+#include "ShownText.h"
+
 #include "calc/EfficiencyChecks.h"
 #include "entries/LookUpButton.h"
 #include "entries/NumericEntry.h"
@@ -54,9 +56,9 @@ Formv::Formv(Session& session, QWidget* parent)
 Formv::~Formv() = default;
 
 void Formv::showSpeeds(const SpeedTexts& texts) {
-    ui_->Labelv2->setText(toQt(texts.v2));
-    ui_->Labelγ->setText(toQt(texts.gamma));
-    ui_->Labelvs->setText(toQt(texts.vs));
+    ui_->Labelv2->setText(shownText(texts.v2));
+    ui_->Labelγ->setText(shownText(texts.gamma));
+    ui_->Labelvs->setText(shownText(texts.vs));
     fitLabels(this);
     restartChangedChecks();
 }

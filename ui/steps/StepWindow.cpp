@@ -5,6 +5,8 @@
 #include "entries/WindowFrame.h"
 #include "pictures/SongFont.h"
 
+#include "ShownText.h"
+
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,7 +31,7 @@ QPlainTextEdit* StepWindow::listBox() const {
 void StepWindow::setListText(const QString& text) {
     list_ = text;
     // The box shows the lines; the list keeps its CR LF line ends.
-    QString lines = text;
+    QString lines = shownList(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (lines.endsWith('\n')) {
         lines.chop(1);

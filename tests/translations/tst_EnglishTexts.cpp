@@ -1,0 +1,204 @@
+#include "InterfaceLanguage.h"
+#include "ShownText.h"
+#include "calc/BendingCheck.h"
+#include "calc/EfficiencyChecks.h"
+#include "calc/ThreadsAndLoad.h"
+#include "record/ParameterList.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+// The texts that matter most in both languages, and the translation file
+// itself: every marked text has a finished English translation.
+
+namespace {
+
+using Shown = std::function<QString()>;
+
+struct Case {
+    const char* name;
+    Shown shown;
+    QString chinese;
+    QString english;
+};
+
+DesignRecord bendingFailed() {
+    DesignRecord r;
+    r.sigmaF = 49.79f;
+    r.sigmaFAllow = 48.0f;
+    return r;
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all{
+        {"refusal of a zero n1",
+         [] {
+             DesignRecord r;
+             return shownText(*ComputeWheelTorque(r).refusal);
+         },
+         QStringLiteral("蜗杆转速n1为0，无法计算工作转矩T2！"),
+         QStringLiteral("The worm speed n1 is 0: the torque T2 cannot be computed!")},
+        {"failed bending check with its numbers",
+         [] { return shownText(JudgeBendingStrength(bendingFailed()).message); },
+         QStringLiteral("蜗轮实际弯曲应力σF=49.79MPa大于许用弯曲应力[σF]=48MPa，\r\n"
+                        "验算不合格！请重新选择蜗轮材料。"),
+         QStringLiteral("The bending stress of the wheel σF=49.79MPa exceeds the allowable "
+                        "bending stress [σF]=48MPa:\r\nthe check fails! Please choose another "
+                        "wheel material.")},
+        {"wheel material with the material's name",
+         [] {
+             DesignRecord r;
+             r.vs = 6.17f;
+             r.vsAllow = 2;
+             return shownText(VerifyWheelMaterial(r, "HT150砂型").message);
+         },
+         QStringLiteral("由于Vs > 2m/s，蜗轮材料选择HT150砂型不可用！\r\n请重新选取蜗轮材料。"),
+         QStringLiteral("As Vs > 2m/s, the wheel material HT150 sand cast is not suitable!\r\n"
+                        "Please choose the wheel material again.")},
+        {"hint with a range of numbers",
+         [] {
+             DesignRecord r;
+             r.sigmaHLow = 140;
+             r.sigmaHHigh = 168;
+             return shownText(*ContactStressHint(1, r));
+         },
+         QStringLiteral("蜗轮许用接触应力[σH]应该在区间(140～168)MPa选取"),
+         QStringLiteral("Allowable [σH]: choose within (140～168)MPa")},
+        {"result caption with a symbol's digit",
+         [] {
+             DesignRecord r;
+             r.d1 = 80;
+             r.m = 8;
+             r.z1 = 2;
+             r.q = 10;
+             r.z2 = 40;
+             return shownText(ComputeMainGeometry(r).texts.d1);
+         },
+         QStringLiteral("蜗杆分度圆直径d1=80mm"), QStringLiteral("Ref. dia. d1=80mm")},
+        {"list of step 1",
+         [] {
+             DesignRecord r;
+             r.P1 = 5.5f;
+             r.n1 = 1440;
+             r.n2 = 72;
+             r.ratio = 20;
+             r.lifeYears = 10;
+             r.hoursPerDay = 8;
+             r.wormHardness = "(45～55)HRC";
+             const StepOneChoiceTexts choices{"闭式传动", "载荷均匀", "CuSn10P1砂型",
+                                              "40 45 40Cr 40CrNi 42SiMn 表面淬火"};
+             return shownList(QString::fromStdString(ComposeListStep1(r, choices)));
+         },
+         QStringLiteral(
+             "≡≡≡≡≡参数列表≡≡≡≡≡\r\n·输入功率P1=5.5kW\r\n·蜗杆转速n1=1440r/min\r\n"
+             "·蜗轮转速n2=72r/min\r\n·蜗杆的传动比i=20\r\n·预计使用寿命：10年\r\n"
+             "·每天工作时间：8小时\r\n·系统工作条件：闭式传动\r\n·系统载荷性质：载荷均匀\r\n"
+             "·蜗轮材料：CuSn10P1砂型\r\n·蜗杆材料：40 45 40Cr 40CrNi 42SiMn 表面淬火\r\n"
+             "·蜗杆表面硬度：(45～55)HRC\r\n"),
+         QStringLiteral("≡≡≡≡≡Parameter list≡≡≡≡≡\r\n·Input power P1=5.5kW\r\n"
+                        "·Worm speed n1=1440r/min\r\n·Wheel speed n2=72r/min\r\n·Ratio i=20\r\n"
+                        "·Service life: 10 years\r\n·Hours per day: 8 h\r\n"
+                        "·Drive type: Closed\r\n·Load type: Uniform\r\n"
+                        "·Wheel material: CuSn10P1 sand cast\r\n"
+                        "·Worm material: 40 45 40Cr 40CrNi 42SiMn hardened\r\n"
+                        "·Worm surface hardness: (45～55)HRC\r\n")},
+    };
+    return all;
+}
+
+// %1 ... %9 of a text, as a set.
+QSet<QString> placeholders(const QString& text) {
+    QSet<QString> found;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text);
+    while (it.hasNext()) {
+        found.insert(it.next().captured());
+    }
+    return found;
+}
+
+} // namespace
+
+class EnglishTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeEnglishTexts(); }
+
+    void keyTexts_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("english");
+        for (int i = 0; i < static_cast<int>(cases().size()); ++i) {
+            const char* name = cases()[static_cast<std::size_t>(i)].name;
+            QTest::addRow("%s, Chinese", name) << i << false;
+            QTest::addRow("%s, English", name) << i << true;
+        }
+    }
+    void keyTexts() {
+        QFETCH(int, index);
+        QFETCH(bool, english);
+        const Case& c = cases()[static_cast<std::size_t>(index)];
+        if (english) {
+            QVERIFY(installEnglishTexts(*QCoreApplication::instance()));
+        }
+        QCOMPARE(c.shown(), english ? c.english : c.chinese);
+    }
+
+    // Every marked text has an English translation that is finished, not
+    // empty, no longer Chinese, and keeps the text's placeholders.
+    void everyTextTranslated() {
+        QFile file(QStringLiteral(WORMDRIVE_TS_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        int messages = 0;
+        QStringList faults;
+        const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) {
+                continue;
+            }
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (xml.name() == u"translation") {
+                ++messages;
+                const bool unfinished =
+                    xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString where = context + QStringLiteral(": ") + source;
+                if (unfinished || english.isEmpty()) {
+                    faults << QStringLiteral("not translated: ") + where;
+                } else if (english.contains(chinese)) {
+                    faults << QStringLiteral("still Chinese: ") + where;
+                } else if (placeholders(english) != placeholders(source)) {
+                    faults << QStringLiteral("placeholders differ: ") + where;
+                }
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 200);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The compiled English texts are carried by the program itself.
+    void englishTextsLoad() {
+        QVERIFY(!englishInterface());
+        QVERIFY(installEnglishTexts(*QCoreApplication::instance()));
+        QVERIFY(englishInterface());
+        QCOMPARE(shownText("无效的参数！"), QStringLiteral("Invalid value!"));
+        removeEnglishTexts();
+        QCOMPARE(shownText("无效的参数！"), QStringLiteral("无效的参数！"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EnglishTextsTest)
+#include "tst_EnglishTexts.moc"

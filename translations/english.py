@@ -1,0 +1,562 @@
+"""English of the marked texts, written into wormdrive_en.ts.
+
+Run after `cmake --build build/dev --target update_translations` has added
+new texts: python3 translations/english.py. A text with no English here stays
+unfinished, which the translation test reports.
+"""
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+ENGLISH = {
+    # the windows' titles, frames, labels and buttons
+    "圆柱蜗杆传动设计计算": "Cylindrical Worm Gear Drive Design",
+    "请输入已知参数": "Known data",
+    "输入功率P1(kW)": "Input power P1 (kW)",
+    "蜗杆的传动比i": "Ratio i",
+    "蜗杆转速n1(r/min)": "Worm speed n1 (r/min)",
+    "预计使用寿命(年)": "Service life (years)",
+    "蜗轮转速n2(r/min)": "Wheel speed n2 (r/min)",
+    "每天工作时间(h)": "Hours per day (h)",
+    "系统工作条件": "Working condition",
+    "系统载荷性质": "Load character",
+    "请从下表选择蜗轮及蜗杆材料": "Choose the wheel and worm materials from the table",
+    "结束": "End",
+    "显示参数": "Show",
+    "下一步": "Next",
+    "保存设计": "Save",
+    "打开设计": "Open",
+    "把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算":
+        "Saves the data entered and the choices made in every step as a design file, "
+        "to be opened again later or run by the batch tool",
+    "打开设计文件，按文件中的数据从第1步起逐步输入和计算":
+        "Opens a design file and enters and computes its data step by step from step 1",
+    "计算蜗杆头数z1 蜗轮头数z2": "Worm threads z1, wheel teeth z2",
+    "由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2=":
+        "From ratio i, threads Z1=              wheel teeth Z2=",
+    "计算蜗轮工作转矩T2": "Wheel torque T2",
+    "估计蜗杆啮合效率η1=": "Mesh efficiency η1≈",
+    "自定轴承效率η2=": "Bearing eff. η2=",
+    "自定搅油效率η3=": "Churning eff. η3=",
+    "工作转矩T2": "Torque T2",
+    "计算载荷系数K": "Load factor K",
+    "从下表选取工况系数KA=": "Application factor KA=",
+    "动载荷系数Kv=": "Dynamic factor Kv=",
+    "齿向载荷分布系数Kβ=": "Load distribution factor Kβ=",
+    "载荷系数K": "Load factor K",
+    "计算蜗轮齿面接触疲劳强度": "Contact fatigue strength of the wheel",
+    "从下表选取弹性系数ZE=": "Elasticity factor ZE=",
+    "则m3q应≥": "so m3q ≥",
+    "由极小值从下表选取m3q=": "From the table, m3q=",
+    "则蜗杆直径系数q=": "Diameter factor q=",
+    "蜗杆分度圆直径d1(mm)=": "Worm ref. diameter d1 (mm)=",
+    "蜗杆模数m(mm)=": "Module m (mm)=",
+    "查表": "Look up",
+    "从弹性系数ZE表查取（钢制蜗杆配所选蜗轮材料）":
+        "From the table of the elasticity factor ZE (steel worm with the chosen wheel material)",
+    "按蜗轮材料取[σH]许用范围的保守值（锡青铜取第2步所给区间的下限）":
+        "The safe end of the allowed [σH] for the wheel material (tin bronze: the lower bound "
+        "given in step 2)",
+    "列出蜗杆基本参数表中满足m³q要求的各行，逐行算到第5步，比较后选用":
+        "Lists the rows of the worm parameter table that meet the m³q required, each worked "
+        "to step 5, to compare and choose",
+    "候选方案": "Candidates",
+    "计算蜗杆传动效率η": "Efficiency η of the drive",
+    "插入法": "Interpolate",
+    "传动效率η": "Efficiency η",
+    "搅油效率η3=": "Churning eff. η3=",
+    "轴承效率η2=": "Bearing eff. η2=",
+    "则啮合效率η1=": "Mesh efficiency η1=",
+    "由Vs从下表选取当量摩擦角ρ′=": "Equiv. friction angle ρ′ from Vs=",
+    "从当量摩擦角ρ′表按Vs插值查取":
+        "Interpolated in the table of the equivalent friction angle ρ′ at Vs",
+    "检验Kv及蜗轮材料的选取是否合理": "Check the choice of Kv and of the wheel material",
+    "检验材料": "Material",
+    "检验Kv": "Check Kv",
+    "打印参数": "Print",
+    "保存参数": "Save list",
+    "计算蜗杆传动主要几何尺寸": "Main dimensions of the drive",
+    "验算弯曲疲劳强度σF": "Bending fatigue strength σF",
+    "从下表选取齿形系数YF=          则蜗轮弯曲应力σF=":
+        "Tooth form factor YF=          bending stress σF=",
+    "中间值计算可用插入法": "Values between rows: interpolate",
+    "蜗轮的许用弯曲应力[σF]=": "Allowable bending stress [σF]=",
+    "计算[σF]": "Compute [σF]",
+    "从蜗轮齿形系数YF表按Zv插值查取":
+        "Interpolated in the table of the tooth form factor YF at Zv",
+    "热平衡计算": "Thermal balance",
+    "表面传热系数h一般取(12～18)": "Heat transfer coefficient h: usually 12～18",
+    "当箱体通风良好时取大值": "the larger for a well ventilated housing",
+    "计算Δt": "Compute Δt",
+    "润滑油的温度升高Δt=": "Oil temperature rise Δt=",
+    "计算说明书": "Sheet",
+    "将设计的计算过程、受力分析与校核写成计算说明书（HTML、ODT或PDF）":
+        "Writes the calculation, the forces and the checks as a calculation sheet "
+        "(HTML, ODT or PDF)",
+    "零件图": "Drawings",
+    "绘制蜗轮与蜗杆的零件图（A3，DXF、PDF或SVG）":
+        "Draws the part drawings of wheel and worm (A3, DXF, PDF or SVG)",
+    # the interpolation dialogs
+    "插入法计算中间值": "Interpolation",
+    "Vs的上限值": "Upper Vs",
+    "Vs的下限值": "Lower Vs",
+    "ρ′的上限值": "Upper ρ′",
+    "ρ′的下限值": "Lower ρ′",
+    "度": "deg",
+    "分": "min",
+    "计算的Vs值": "Vs for ρ′",
+    "计算的ρ′值": "ρ′ at Vs",
+    "清除": "Clear",
+    "计算": "Compute",
+    "关闭": "Close",
+    "Zv的上限值": "Upper Zv",
+    "Zv的下限值": "Lower Zv",
+    "YF的上限值": "Upper YF",
+    "YF的下限值": "Lower YF",
+    "计算的Zv值": "Zv for YF",
+    "计算的YF值": "YF at Zv",
+    # messages of the windows and the application
+    "无效的参数！": "Invalid value!",
+    "蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！":
+        "The worm reference diameter d1, the wheel reference diameter d2 or the module m is 0: "
+        "the bending stress σF of the wheel cannot be computed!",
+    "蜗轮弯曲应力σF": "bending stress σF of the wheel",
+    "蜗轮实际弯曲应力σF=%1MPa大于许用弯曲应力[σF]=%2MPa，\r\n验算不合格！请重新选择蜗轮材料。":
+        "The bending stress of the wheel σF=%1MPa exceeds the allowable bending stress "
+        "[σF]=%2MPa:\r\nthe check fails! Please choose another wheel material.",
+    "蜗轮实际弯曲应力σF=%1MPa小于许用弯曲应力[σF]=%2MPa，验算合格。":
+        "The bending stress of the wheel σF=%1MPa is below the allowable bending stress "
+        "[σF]=%2MPa: the check passes.",
+    "蜗轮许用接触应力[σH]取值不在规定范围内！":
+        "The allowable contact stress [σH] of the wheel is outside its range!",
+    "蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。":
+        "The number of wheel teeth Z2 is 0: m³q cannot be computed! Please go back to step 2 "
+        "and choose the worm threads Z1.",
+    "蜗轮许用接触应力[σH]": "allowable contact stress [σH]",
+    "m³q": "m³q",
+    "请输入%1。": "Please enter the %1.",
+    "蜗杆直径系数q": "diameter factor q",
+    "蜗杆分度圆直径d1": "worm reference diameter d1",
+    "蜗杆模数m": "module m",
+    "导程角γ": "lead angle γ",
+    "导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。":
+        "The lead angle γ is 0: the sliding speed Vs cannot be computed! Please go back to "
+        "step 2 and choose the worm threads Z1.",
+    "蜗轮圆周速度V2和滑动速度Vs": "wheel speed V2 and sliding speed Vs",
+    "蜗轮圆周速度V2=": "Pitch speed V2=",
+    "蜗杆分度圆柱导程角γ=": "Lead angle γ=",
+    "蜗杆的滑动速度Vs=": "Sliding speed Vs=",
+    "由于V2 ≤ 3m/s，选取Kv=%1可用。": "As V2 ≤ 3m/s, Kv=%1 is suitable.",
+    "由于V2 > 3m/s，选取Kv=%1可用。": "As V2 > 3m/s, Kv=%1 is suitable.",
+    "由于V2 ≤ 3m/s，选取Kv=%1不可用！\r\n请重新选取动载荷系数Kv。":
+        "As V2 ≤ 3m/s, Kv=%1 is not suitable!\r\nPlease choose the dynamic factor Kv again.",
+    "由于V2 > 3m/s，选取Kv=%1不可用！\r\n请重新选取载荷系数Kv。":
+        "As V2 > 3m/s, Kv=%1 is not suitable!\r\nPlease choose the load factor Kv again.",
+    "由于Vs < %1m/s，蜗轮材料选择%2可用。":
+        "As Vs < %1m/s, the wheel material %2 is suitable.",
+    "由于Vs > %1m/s，蜗轮材料选择%2不可用！\r\n请重新选取蜗轮材料。":
+        "As Vs > %1m/s, the wheel material %2 is not suitable!\r\nPlease choose the wheel "
+        "material again.",
+    "实际传动效率η=%1与初定效率η=%2是否接近？\r\n如果不够接近，请重新估取η1、η2、η3。":
+        "Is the actual efficiency η=%1 close to the estimated efficiency η=%2?\r\nIf not, "
+        "please estimate η1, η2, η3 again.",
+    "蜗杆传动的主要几何尺寸": "main dimensions of the drive",
+    "蜗杆分度圆直径d1=": "Ref. dia. d1=",
+    "蜗轮分度圆直径d2=": "Ref. dia. d2=",
+    "蜗杆顶圆直径da1=": "Tip dia. da1=",
+    "蜗轮喉圆直径da2=": "Throat dia. da2=",
+    "蜗杆传动的中心距a=": "Centre distance a=",
+    "蜗轮当量齿数Zv=": "Virt. teeth Zv=",
+    "蜗轮螺旋角系数Yγ=": "Helix factor Yγ=",
+    "两行的%1值相同，无法插值！请输入两个不同的%1值。":
+        "Both rows have the same %1: no interpolation is possible! Please enter two different "
+        "values of %1.",
+    "中间值": "value between the rows",
+    "传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。":
+        "The ratio i must not be 0: the wheel speed n2 cannot be computed! Please enter the "
+        "ratio i.",
+    "对不起，本软件暂不考虑此种情况。\r\n您将在本软件以后的版本中使用这项功能。":
+        "Sorry, this program does not yet handle this case.\r\nA later version will offer it.",
+    "蜗轮转速n2": "wheel speed n2",
+    "输入功率P1": "input power P1",
+    "蜗杆转速n1": "worm speed n1",
+    "预计使用寿命": "service life",
+    "每天工作时间": "hours per day",
+    "计算结果超出数值范围，无法计算%1！请检查输入的参数。":
+        "The result is out of range: the %1 cannot be computed! Please check the values "
+        "entered.",
+    "%1为0，无法计算%2！": "The %1 is 0: the %2 cannot be computed!",
+    "估算箱体散热面积A": "estimated housing area A",
+    "估算箱体散热面积A=": "Housing area A=",
+    "润滑油的温升Δt": "oil temperature rise Δt",
+    "表面传热系数h": "heat transfer coefficient h",
+    "润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。":
+        "The oil temperature rise Δt=%1℃ is below 55～70℃: the drive runs normally.",
+    "润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！\r\n请重新选取表面传热系数h。":
+        "The oil temperature rise Δt=%1℃ is above 55～70℃: the drive does not run normally!"
+        "\r\nPlease choose the heat transfer coefficient h again.",
+    "润滑油的温升Δt=%1℃在55～70℃之间，是否符合设计要求？\r\n如果不符合，请重新选取表面传热系数h。":
+        "The oil temperature rise Δt=%1℃ lies within 55～70℃: does it meet the design "
+        "requirements?\r\nIf not, please choose the heat transfer coefficient h again.",
+    "建议采取如下措施提高散热能力：\r\n\r\n＞在箱体外表面加散热片以增加散热面积。\r\n"
+    "＞在蜗杆轴端安装风扇，加风扇后h=18～35，\r\n  蜗杆转速高时取大值，反之取小值。\r\n"
+    "＞在油池内安装蛇形水管。\r\n＞采用压力喷油循环润滑。":
+        "To dissipate more heat:\r\n\r\n> add cooling fins to the outside of the housing;\r\n"
+        "> fit a fan on the worm shaft end; with a fan h=18～35,\r\n  the larger for a fast "
+        "worm, else the smaller;\r\n> lay a cooling water coil in the oil sump;\r\n"
+        "> use forced circulation lubrication by oil jets.",
+    "蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。":
+        "The number of wheel teeth Z2=Z1×i exceeds 32767, out of range! Please choose fewer "
+        "worm threads Z1.",
+    "载荷稳定时，应取Kβ=1。": "For a steady load take Kβ=1.",
+    "载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。":
+        "For a varying load take Kβ=1.1～1.3, the smaller for a stiff worm.",
+    "应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！\r\n请检查蜗轮转速n2、预计使用寿命和每天工作时间。":
+        "The number of stress cycles N is 0: the range of the allowable contact stress [σH] "
+        "cannot be computed!\r\nPlease check the wheel speed n2, the service life and the "
+        "hours per day.",
+    "蜗轮许用接触应力[σH]应该在区间(%1～%2)MPa选取": "Allowable [σH]: choose within (%1～%2)MPa",
+    "蜗轮许用接触应力[σH]应该大于或等于%1MPa": "Allowable [σH]: at least %1MPa",
+    "蜗轮许用接触应力[σH]应该大于等或于%1MPa": "Allowable [σH]: at least %1MPa",
+    "圆周力Ft1": "tangential force Ft1",
+    "蜗轮分度圆直径d2": "wheel reference diameter d2",
+    "圆周力Ft2": "tangential force Ft2",
+    "蜗杆传动的受力": "forces of the drive",
+    "蜗杆转矩T1": "worm torque T1",
+    "蜗杆传动的转矩": "torques of the drive",
+    "蜗杆齿根圆直径df1=%1mm不大于0，无法校核蜗杆刚度！":
+        "The worm root diameter df1=%1mm is not above 0: the worm stiffness cannot be checked!",
+    "蜗杆挠度y": "worm deflection y",
+    # the parameter list
+    "≡≡≡≡≡参数列表≡≡≡≡≡": "≡≡≡≡≡Parameter list≡≡≡≡≡",
+    "输入功率P1=": "Input power P1=",
+    "蜗杆转速n1=": "Worm speed n1=",
+    "蜗轮转速n2=": "Wheel speed n2=",
+    "蜗杆的传动比i=": "Ratio i=",
+    "预计使用寿命：": "Service life: ",
+    "年": " years",
+    "每天工作时间：": "Hours per day: ",
+    "小时": " h",
+    "系统工作条件：": "Drive type: ",
+    "系统载荷性质：": "Load type: ",
+    "蜗轮材料：": "Wheel material: ",
+    "蜗杆材料：": "Worm material: ",
+    "蜗杆表面硬度：": "Worm surface hardness: ",
+    "蜗杆头数Z1=": "Worm threads Z1=",
+    "蜗轮头数Z2=": "Wheel teeth Z2=",
+    "估计蜗杆啮合效率η1=": "Mesh efficiency η1≈",
+    "自定轴承效率η2=": "Bearing eff. η2=",
+    "自定搅油效率η3=": "Churning eff. η3=",
+    "工作转矩T2=": "Torque T2=",
+    "工作情况系数KA=": "Application factor KA=",
+    "载荷系数K=": "Load factor K=",
+    "蜗轮许用接触应力[σH]=": "Allowable contact stress [σH]=",
+    "弹性系数ZE=": "Elasticity factor ZE=",
+    "蜗杆直径系数q=": "Diameter factor q=",
+    "蜗杆模数m=": "Module m=",
+    "动载荷系数Kv选取合理": "Dynamic factor Kv suitable",
+    "蜗轮材料选取合理": "Wheel material suitable",
+    "当量摩擦角ρ′=": "Equivalent friction angle ρ′=",
+    "蜗杆啮合效率η1=": "Mesh efficiency η1=",
+    "蜗杆传动轴承效率η2=": "Bearing efficiency η2=",
+    "蜗杆传动搅油效率η3=": "Churning efficiency η3=",
+    "蜗杆传动的效率η=": "Drive efficiency η=",
+    "蜗轮齿形系数YF=": "Tooth form factor YF=",
+    "蜗轮弯曲应力σF=": "Wheel bending stress σF=",
+    "蜗轮许用弯曲应力[σF]=": "Allowable bending stress [σF]=",
+    "表面传热系数h=": "Heat transfer coefficient h=",
+    # the application, the outputs and the batch tool
+    "未知的选项“%1%2”；用法见 --help（%3）\n": "Unknown option \"%1%2\"; see --help (%3)\n",
+    "未知的语言“%1”：应为zh或en\n": "Unknown language \"%1\": use zh or en\n",
+    "未知的语言“%1”：应为zh或en": "Unknown language \"%1\": use zh or en",
+    "一次只能打开一个设计文件，命令行给出了%1个：\r\n%2":
+        "Only one design file can be opened at a time; the command line names %1:\r\n%2",
+    "程序正在运行，不能重复加载！": "The program is already running!",
+    "无法建立防止重复加载的锁文件，程序仍将启动。\r\n":
+        "The lock file against a second start cannot be made; the program starts anyway.\r\n",
+    "无法保存文件：\r\n": "The file cannot be saved:\r\n",
+    "%1: 无法开始打印。": "%1: printing cannot start.",
+    "第%1步 %2: %3": "Step %1 %2: %3",
+    "无法写入标准输出：%1": "Standard output cannot be written: %1",
+    "未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、drawing-svg或model-step":
+        "Unknown output format \"%1\": use text, gbk, json, sheet-html, sheet-odt, sheet-pdf, "
+        "drawing-dxf, drawing-pdf, drawing-svg or model-step",
+    "--part只用于零件图格式（drawing-dxf、drawing-pdf、drawing-svg）和model-step":
+        "--part only goes with the drawing formats (drawing-dxf, drawing-pdf, drawing-svg) "
+        "and model-step",
+    "未知的零件“%1”：应为wheel或worm": "Unknown part \"%1\": use wheel or worm",
+    "候选方案表只能以text或json格式输出": "The candidate table comes only as text or json",
+    "应给出一个设计文件（- 表示标准输入）；用法见 --help":
+        "Give one design file (- for standard input); see --help",
+    "-: 无法读取：标准输入已关闭": "-: cannot be read: standard input is closed",
+    "-: 无法读取：%1": "-: cannot be read: %1",
+    "设计未完成，无法生成三维模型。": "The design is not complete: no solid model can be made.",
+    "设计未完成，无法绘制零件图。": "The design is not complete: no drawing can be made.",
+    "无法生成零件图。": "The drawings cannot be made.",
+    # the choices of step 1
+    "常用蜗轮材料": "Wheel material",
+    "CuSn10P1砂型": "CuSn10P1 sand cast",
+    "CuSn10P1金属型": "CuSn10P1 chill cast",
+    "CuSn5Pb5Zn5砂型": "CuSn5Pb5Zn5 sand cast",
+    "CuSn5Pb5Zn5金属型": "CuSn5Pb5Zn5 chill cast",
+    "CuSn5Pb5Zn5离心型": "CuSn5Pb5Zn5 centrifugal",
+    "CuAl10Fe3Mn2砂型": "CuAl10Fe3Mn2 sand cast",
+    "CuAl10Fe3Mn2金属型": "CuAl10Fe3Mn2 chill cast",
+    "CuAl10Fe3Mn2离心型": "CuAl10Fe3Mn2 centrifugal",
+    "HT200砂型": "HT200 sand cast",
+    "HT150砂型": "HT150 sand cast",
+    "主要蜗杆材料及工艺要求": "Worm material and treatment",
+    "40 45 40Cr 40CrNi 42SiMn 表面淬火": "40 45 40Cr 40CrNi 42SiMn hardened",
+    "20Cr 20CrMnTi 12CrNi3A表面渗碳淬火": "20Cr 20CrMnTi 12CrNi3A carburized",
+    "45 调质处理": "45 quenched and tempered",
+    "开式传动": "Open",
+    "闭式传动": "Closed",
+    "载荷均匀": "Uniform load",
+    "中等冲击": "Moderate shocks",
+    "严重冲击": "Heavy shocks",
+    # the save and open dialogs, and the messages around files
+    "蜗杆传动设计计算说明书.html": "Worm drive calculation sheet.html",
+    "计算说明书 (*.html)": "Calculation sheet (*.html)",
+    "OpenDocument 文本 (*.odt)": "OpenDocument text (*.odt)",
+    "PDF 文件 (*.pdf)": "PDF file (*.pdf)",
+    "保存计算说明书": "Save the calculation sheet",
+    "%1：无法生成计算说明书。": "%1: the calculation sheet cannot be made.",
+    "设计文件 (*.design)": "Design files (*.design)",
+    "圆柱蜗杆传动设计.design": "Worm drive.design",
+    "无法保存设计文件：\r\n": "The design file cannot be saved:\r\n",
+    "无法打开设计文件：\r\n": "The design file cannot be opened:\r\n",
+    "%1 第%2行 %3：": "%1 line %2 %3: ",
+    "圆柱蜗杆传动设计计算参数表.Txt": "Worm drive parameter list.Txt",
+    "无法打印参数表：\r\n": "The parameter list cannot be printed:\r\n",
+    "%1: 无法生成打印文件。": "%1: the print file cannot be made.",
+    "蜗杆传动零件图.dxf": "Worm drive drawings.dxf",
+    "DXF 图形 (*.dxf)": "DXF drawing (*.dxf)",
+    "SVG 图形 (*.svg)": "SVG drawing (*.svg)",
+    "保存零件图": "Save the part drawings",
+    "%1：无法生成零件图。": "%1: the part drawings cannot be made.",
+    "文件“%1”已经存在。\r\n要替换它吗？": "The file \"%1\" already exists.\r\nReplace it?",
+    "没有写入权限或该位置不可用": "no permission to write, or the place is not available",
+    "无法创建文件": "the file cannot be created",
+    "当前设计尚未保存，是否放弃并打开新的设计？":
+        "The current design is not saved. Drop it and open another design?",
+    "当前设计尚未保存，是否保存后再退出？": "The current design is not saved. Save it before ending?",
+    # the reference pictures
+    "I 和 Z<sub>1</sub> 的荐用值": "Recommended i and Z<sub>1</sub>",
+    "一般机床进给调速系统、工业用一般调速器及动力传动装置":
+        "Machine tool feeds, general speed reducers and power drives",
+    "严重冲击": "Heavy shocks",
+    "中等冲击": "Moderate shocks",
+    "低速、不重要的传动或手动机构": "Slow or minor drives, hand-operated gear",
+    "动力机": "Driving machine",
+    "单缸内燃机": "Single-cylinder engine",
+    "双击本图表可完成图表KA与图表Kv之间的切换": "Double-click to switch between the KA and Kv tables",
+    "圆周速度较小、每天工作时间较短的传动": "Low speed drives working few hours a day",
+    "圆柱蜗杆传动的当量摩擦角ρ′": "Equivalent friction angle ρ′",
+    "均匀": "Uniform",
+    "多缸内燃机": "Multi-cylinder engine",
+    "屈服点 σ<sub>s</sub>": "Yield σ<sub>s</sub>",
+    "工作情况系数K<sub>A</sub>": "Application factor K<sub>A</sub>",
+    "工作机": "Driven machine",
+    "常用蜗轮材料的强度极限": "Strength of common wheel materials",
+    "应用": "Use",
+    "弹性系数 Z<sub>E</sub>": "Elasticity factor Z<sub>E</sub>",
+    "当蜗轮圆周速度V2≤3m/s时，Kv=1～1.1；当V2≥3m/s时，Kv=1.1～1.2":
+        "For a wheel speed V2≤3m/s Kv=1～1.1; for V2≥3m/s Kv=1.1～1.2",
+    "当量摩擦角 ρ′": "Equivalent friction angle ρ′",
+    "抗弯强度 σ<sub>bb</sub>": "Bending σ<sub>bb</sub>",
+    "抗拉强度 σ<sub>b</sub>": "Tensile σ<sub>b</sub>",
+    "无锡青铜": "Al bronze",
+    "材料强度极限": "Strength",
+    "模数\nm/mm": "Mod.\nm/mm",
+    "注：1. 中间值可用插入法求得。": "Notes: 1. Interpolate between the rows.",
+    "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。":
+        "2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.",
+    "注：小值用于每日偶而工作，大值用于长期连续工作。":
+        "Note: the smaller value for occasional work, the larger for long continuous work.",
+    "注：带括号的蜗杆直径尽可能不用。": "Note: avoid the worm diameters in brackets.",
+    "滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)": "v<sub>s</sub>/(m·s<sup>-1</sup>)",
+    "灰铸铁": "Grey iron",
+    "热处理": "Treatment",
+    "电动机、汽轮机": "Electric motor, turbine",
+    "直径\n系数\nq": "Dia.\nfactor\nq",
+    "砂型": "sand",
+    "硬度": "Hardness",
+    "离心铸": "centr.",
+    "蜗杆\n直径\nd<sub>1</sub>/mm": "Worm\ndia.\nd<sub>1</sub>/mm",
+    "蜗杆传动的应用": "Uses of worm drives",
+    "蜗杆基本参数（轴交角90°）": "Basic worm parameters (shaft angle 90°)",
+    "蜗杆头数\nz<sub>1</sub>": "Threads\nz<sub>1</sub>",
+    "蜗杆材料": "Worm material",
+    "蜗杆材料及工艺要求": "Worm materials and treatment",
+    "蜗杆齿面硬度": "Worm hardness",
+    "蜗轮圆周\n速度V<sub>2</sub>": "Wheel\nspeed V<sub>2</sub>",
+    "蜗轮齿圈材料": "Wheel rim",
+    "蜗轮齿形系数 <i>Y</i><sub>F</sub>": "Tooth form factor <i>Y</i><sub>F</sub> of the wheel",
+    "表面淬火": "Surface hardened",
+    "表面渗碳淬火": "Case hardened",
+    "表面粗糙度/μm": "Roughness/μm",
+    "调质": "Quench & temper",
+    "轮1材料": "Gear 1",
+    "轮2材料": "Gear 2",
+    "适用滑动速度\nv<sub>s</sub>/(m·s<sup>-1</sup>)": "Sliding speed\nv<sub>s</sub>/(m·s<sup>-1</sup>)",
+    "金属型": "chill",
+    "锡青铜": "Tin bronze",
+    "齿轮机床分度副读数装置的精密传动、电动机调速传动等":
+        "Precision indexing drives of gear cutting machines, motor speed control",
+    "齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置":
+        "Feeds of gear cutting and precision machines, fast or heavy reducers, readouts",
+    # the table look-ups
+    "未选择蜗轮材料，无法从弹性系数ZE表查取ZE。":
+        "No wheel material is chosen: ZE cannot be looked up in the table of the elasticity "
+        "factor ZE.",
+    "未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。":
+        "No wheel material is chosen: the allowable contact stress [σH] cannot be set.",
+    "蜗杆头数Z1=%1不在蜗杆基本参数表中，无法查取蜗杆参数，请先确定蜗杆头数Z1。":
+        "Worm threads Z1=%1 are not in the table of basic worm parameters: the worm parameters "
+        "cannot be looked up. Please choose the worm threads Z1 first.",
+    "要求的m³q≥%1超出蜗杆基本参数表的范围（Z1=%2时m³q至多为%3），请自行选取蜗杆参数。":
+        "The m³q≥%1 required is beyond the table of basic worm parameters (for Z1=%2 m³q is at "
+        "most %3): please choose the worm parameters yourself.",
+    "未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。":
+        "No wheel material is chosen: ρ′ cannot be looked up in the table of the equivalent "
+        "friction angle.",
+    "未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。":
+        "No worm material is chosen: ρ′ cannot be looked up in the table of the equivalent "
+        "friction angle.",
+    "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。":
+        "The table of the equivalent friction angle has no value for a tin-free bronze wheel "
+        "with a worm below 45HRC: please choose ρ′ yourself.",
+    "滑动速度Vs=%1m/s超出当量摩擦角ρ′表的范围（%2～%3m/s），请自行选取ρ′。":
+        "The sliding speed Vs=%1m/s is beyond the table of the equivalent friction angle "
+        "(%2～%3m/s): please choose ρ′ yourself.",
+    "蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。":
+        "The virtual number of teeth Zv=%1 is beyond the table of the tooth form factor "
+        "(%2～%3): please choose YF yourself.",
+    # where a design run stops without a window's message
+    "未输入齿向载荷分布系数Kβ，无法计算载荷系数K。":
+        "No load distribution factor Kβ is entered: the load factor K cannot be computed.",
+    "齿向载荷分布系数Kβ为0，无法计算载荷系数K。":
+        "The load distribution factor Kβ is 0: the load factor K cannot be computed.",
+    "载荷系数K超出数值范围，无法计算。": "The load factor K is out of range: it cannot be computed.",
+    "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。":
+        "No allowable contact stress [σH] is entered: the elasticity factor ZE cannot be entered.",
+    "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。":
+        "No elasticity factor ZE is entered: m³q cannot be computed and the entries after it "
+        "cannot be entered.",
+    "当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。":
+        "The equivalent friction angle ρ′ must be above 0 and at most 10°: the mesh efficiency "
+        "η1 cannot be computed.",
+    "齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。":
+        "The tooth form factor YF must be above 0 and at most 3: the bending stress σF cannot "
+        "be computed.",
+    "表面传热系数h为0，无法计算润滑油的温升Δt。":
+        "The heat transfer coefficient h is 0: the oil temperature rise Δt cannot be computed.",
+}
+
+# Where a text reads differently in one context: the core names quantities
+# inside its messages, where the windows label them.
+IN_CONTEXT = {
+    ("core", "工作转矩T2"): "torque T2",
+    ("core", "载荷均匀"): "Uniform",
+    ("core", "中等冲击"): "Moderate",
+    ("core", "严重冲击"): "Heavy",
+    # the windows' labels and buttons, short enough for their places
+    ("FormWoGanMain", "输入功率P1(kW)"): "Power P1 (kW)",
+    ("FormWoGanMain", "蜗杆转速n1(r/min)"): "Worm n1 (r/min)",
+    ("FormWoGanMain", "预计使用寿命(年)"): "Life (years)",
+    ("FormWoGanMain", "蜗轮转速n2(r/min)"): "Wheel n2 (r/min)",
+    ("FormWoGanMain", "每天工作时间(h)"): "Hours a day (h)",
+    ("FormWoGanMain", "系统工作条件"): "Drive type",
+    ("FormWoGanMain", "系统载荷性质"): "Load type",
+    ("FormZK", "由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2="):
+        "For ratio i, threads Z1=              so teeth Z2=",
+    ("FormZK", "估计蜗杆啮合效率η1="): "Est. mesh eff. η1=",
+    ("FormZK", "自定轴承效率η2="): "Bearings η2=",
+    ("FormZK", "自定搅油效率η3="): "Churning η3=",
+    ("FormZK", "从下表选取工况系数KA="): "Appl. factor KA=",
+    ("FormZK", "动载荷系数Kv="): "Dynamic Kv=",
+    ("FormZK", "齿向载荷分布系数Kβ="): "Load distr. Kβ=",
+    ("FormZK", "载荷系数K"): "Compute K",
+    ("Formm3q", "查表"): "Table",
+    ("Formv", "查表"): "Table",
+    ("FormSigmaF", "查表"): "Table",
+    ("Formv", "插入法"): "Interp.",
+    ("FormSigmaF", "插入法"): "Interp.",
+    ("Formv", "传动效率η"): "Compute η",
+    ("FormSigmaF", "从下表选取齿形系数YF=          则蜗轮弯曲应力σF="):
+        "Tooth form factor YF=          stress σF=",
+    ("FormSigmaF", "蜗轮的许用弯曲应力[σF]="): "Allowable [σF]=",
+    ("FormSigmaF", "表面传热系数h一般取(12～18)"): "Heat transfer h: 12～18",
+    ("FormSigmaF", "润滑油的温度升高Δt="): "Oil temp. rise Δt=",
+    ("FormSigmaF", "计算[σF]"): "Calc [σF]",
+    ("FormSigmaF", "计算Δt"): "Calc Δt",
+    ("FormCha", "度"): "°",
+    ("Formv", "则啮合效率η1="): "Mesh η1=",
+    ("Formv", "轴承效率η2="): "Bearings η2=",
+    ("Formv", "搅油效率η3="): "Churning η3=",
+    ("Formv", "由Vs从下表选取当量摩擦角ρ′="): "Friction angle ρ′=",
+    ("Formm3q", "蜗杆分度圆直径d1(mm)="): "Ref. dia. d1 (mm)=",
+    ("Formm3q", "则蜗杆直径系数q="): "Dia. factor q=",
+    ("Formm3q", "由极小值从下表选取m3q="): "From table m3q=",
+    ("Formm3q", "从下表选取弹性系数ZE="): "Elasticity ZE=",
+    ("FormCha", "分"): "′",
+    ("DesignKeeper", "保存设计"): "Save design",
+    ("DesignKeeper", "打开设计"): "Open design",
+}
+
+# Texts of Qt's own classes that the sources quote: Qt translates them itself.
+SKIP_CONTEXTS = {"QSaveFile"}
+
+
+def full_text(element):
+    """The text of a source or translation, its <byte value="xd"/> as CR."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte" and child.get("value") == "xd":
+            text += "\r"
+        text += child.tail or ""
+    return text
+
+
+def set_text(element, text):
+    for child in list(element):
+        element.remove(child)
+    parts = text.split("\r")
+    element.text = parts[0]
+    for part in parts[1:]:
+        byte = ET.SubElement(element, "byte", value="xd")
+        byte.tail = part
+
+
+def main():
+    path = Path(__file__).with_name("wormdrive_en.ts")
+    tree = ET.parse(path)
+    missing = []
+    for context in tree.getroot():
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            source = full_text(message.find("source"))
+            translation = message.find("translation")
+            if name in SKIP_CONTEXTS:
+                context.remove(message)
+                continue
+            english = IN_CONTEXT.get((name, source), ENGLISH.get(source))
+            if english is None:
+                missing.append(f"{name}: {source!r}")
+                continue
+            set_text(translation, english)
+            translation.attrib.pop("type", None)
+    for context in list(tree.getroot()):
+        if not context.findall("message"):
+            tree.getroot().remove(context)
+    with open(path, "wb") as out:
+        out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        tree.write(out, encoding="utf-8", xml_declaration=False)
+        out.write(b"\n")
+    for text in missing:
+        print("no English:", text, file=sys.stderr)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,1624 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>CalculationSheetOutput</name>
+    <message>
+        <source>蜗杆传动设计计算说明书.html</source>
+        <translation>Worm drive calculation sheet.html</translation>
+    </message>
+    <message>
+        <source>计算说明书 (*.html)</source>
+        <translation>Calculation sheet (*.html)</translation>
+    </message>
+    <message>
+        <source>OpenDocument 文本 (*.odt)</source>
+        <translation>OpenDocument text (*.odt)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>保存计算说明书</source>
+        <translation>Save the calculation sheet</translation>
+    </message>
+    <message>
+        <source>%1：无法生成计算说明书。</source>
+        <translation>%1: the calculation sheet cannot be made.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>未知的选项“%1%2”；用法见 --help（%3）
+</source>
+        <translation>Unknown option "%1%2"; see --help (%3)
+</translation>
+    </message>
+    <message>
+        <source>未知的语言“%1”：应为zh或en
+</source>
+        <translation>Unknown language "%1": use zh or en
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesignKeeper</name>
+    <message>
+        <source>设计文件 (*.design)</source>
+        <translation>Design files (*.design)</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动设计.design</source>
+        <translation>Worm drive.design</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>无法保存设计文件：<byte value="xd" />
+</source>
+        <translation>The design file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>无法打开设计文件：<byte value="xd" />
+</source>
+        <translation>The design file cannot be opened:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWalk</name>
+    <message>
+        <source>%1 第%2行 %3：</source>
+        <translation>%1 line %2 %3: </translation>
+    </message>
+</context>
+<context>
+    <name>FormCha</name>
+    <message>
+        <source>插入法计算中间值</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Vs的上限值</source>
+        <translation>Upper Vs</translation>
+    </message>
+    <message>
+        <source>Vs的下限值</source>
+        <translation>Lower Vs</translation>
+    </message>
+    <message>
+        <source>ρ′的上限值</source>
+        <translation>Upper ρ′</translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>′</translation>
+    </message>
+    <message>
+        <source>ρ′的下限值</source>
+        <translation>Lower ρ′</translation>
+    </message>
+    <message>
+        <source>计算的Vs值</source>
+        <translation>Vs for ρ′</translation>
+    </message>
+    <message>
+        <source>计算的ρ′值</source>
+        <translation>ρ′ at Vs</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FormCha2</name>
+    <message>
+        <source>插入法计算中间值</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Zv的上限值</source>
+        <translation>Upper Zv</translation>
+    </message>
+    <message>
+        <source>Zv的下限值</source>
+        <translation>Lower Zv</translation>
+    </message>
+    <message>
+        <source>YF的上限值</source>
+        <translation>Upper YF</translation>
+    </message>
+    <message>
+        <source>YF的下限值</source>
+        <translation>Lower YF</translation>
+    </message>
+    <message>
+        <source>计算的Zv值</source>
+        <translation>Zv for YF</translation>
+    </message>
+    <message>
+        <source>计算的YF值</source>
+        <translation>YF at Zv</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FormSigmaF</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>打印参数</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save list</translation>
+    </message>
+    <message>
+        <source>显示参数</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>计算蜗杆传动主要几何尺寸</source>
+        <translation>Main dimensions of the drive</translation>
+    </message>
+    <message>
+        <source>验算弯曲疲劳强度σF</source>
+        <translation>Bending fatigue strength σF</translation>
+    </message>
+    <message>
+        <source>从下表选取齿形系数YF=          则蜗轮弯曲应力σF=</source>
+        <translation>Tooth form factor YF=          stress σF=</translation>
+    </message>
+    <message>
+        <source>插入法</source>
+        <translation>Interp.</translation>
+    </message>
+    <message>
+        <source>中间值计算可用插入法</source>
+        <translation>Values between rows: interpolate</translation>
+    </message>
+    <message>
+        <source>蜗轮的许用弯曲应力[σF]=</source>
+        <translation>Allowable [σF]=</translation>
+    </message>
+    <message>
+        <source>计算[σF]</source>
+        <translation>Calc [σF]</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>从蜗轮齿形系数YF表按Zv插值查取</source>
+        <translation>Interpolated in the table of the tooth form factor YF at Zv</translation>
+    </message>
+    <message>
+        <source>热平衡计算</source>
+        <translation>Thermal balance</translation>
+    </message>
+    <message>
+        <source>表面传热系数h一般取(12～18)</source>
+        <translation>Heat transfer h: 12～18</translation>
+    </message>
+    <message>
+        <source>当箱体通风良好时取大值</source>
+        <translation>the larger for a well ventilated housing</translation>
+    </message>
+    <message>
+        <source>计算Δt</source>
+        <translation>Calc Δt</translation>
+    </message>
+    <message>
+        <source>润滑油的温度升高Δt=</source>
+        <translation>Oil temp. rise Δt=</translation>
+    </message>
+    <message>
+        <source>计算说明书</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>将设计的计算过程、受力分析与校核写成计算说明书（HTML、ODT或PDF）</source>
+        <translation>Writes the calculation, the forces and the checks as a calculation sheet (HTML, ODT or PDF)</translation>
+    </message>
+    <message>
+        <source>零件图</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>绘制蜗轮与蜗杆的零件图（A3，DXF、PDF或SVG）</source>
+        <translation>Draws the part drawings of wheel and worm (A3, DXF, PDF or SVG)</translation>
+    </message>
+    <message>
+        <source>把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算</source>
+        <translation>Saves the data entered and the choices made in every step as a design file, to be opened again later or run by the batch tool</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>FormWoGanMain</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>请输入已知参数</source>
+        <translation>Known data</translation>
+    </message>
+    <message>
+        <source>输入功率P1(kW)</source>
+        <translation>Power P1 (kW)</translation>
+    </message>
+    <message>
+        <source>蜗杆的传动比i</source>
+        <translation>Ratio i</translation>
+    </message>
+    <message>
+        <source>蜗杆转速n1(r/min)</source>
+        <translation>Worm n1 (r/min)</translation>
+    </message>
+    <message>
+        <source>预计使用寿命(年)</source>
+        <translation>Life (years)</translation>
+    </message>
+    <message>
+        <source>蜗轮转速n2(r/min)</source>
+        <translation>Wheel n2 (r/min)</translation>
+    </message>
+    <message>
+        <source>每天工作时间(h)</source>
+        <translation>Hours a day (h)</translation>
+    </message>
+    <message>
+        <source>系统工作条件</source>
+        <translation>Drive type</translation>
+    </message>
+    <message>
+        <source>系统载荷性质</source>
+        <translation>Load type</translation>
+    </message>
+    <message>
+        <source>请从下表选择蜗轮及蜗杆材料</source>
+        <translation>Choose the wheel and worm materials from the table</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>显示参数</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算</source>
+        <translation>Saves the data entered and the choices made in every step as a design file, to be opened again later or run by the batch tool</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打开设计文件，按文件中的数据从第1步起逐步输入和计算</source>
+        <translation>Opens a design file and enters and computes its data step by step from step 1</translation>
+    </message>
+    <message>
+        <source>打开设计</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>FormZK</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>计算蜗杆头数z1 蜗轮头数z2</source>
+        <translation>Worm threads z1, wheel teeth z2</translation>
+    </message>
+    <message>
+        <source>由传动比i确定蜗杆头数Z1=              则蜗轮头数Z2=</source>
+        <translation>For ratio i, threads Z1=              so teeth Z2=</translation>
+    </message>
+    <message>
+        <source>计算蜗轮工作转矩T2</source>
+        <translation>Wheel torque T2</translation>
+    </message>
+    <message>
+        <source>估计蜗杆啮合效率η1=</source>
+        <translation>Est. mesh eff. η1=</translation>
+    </message>
+    <message>
+        <source>自定轴承效率η2=</source>
+        <translation>Bearings η2=</translation>
+    </message>
+    <message>
+        <source>自定搅油效率η3=</source>
+        <translation>Churning η3=</translation>
+    </message>
+    <message>
+        <source>工作转矩T2</source>
+        <translation>Torque T2</translation>
+    </message>
+    <message>
+        <source>计算载荷系数K</source>
+        <translation>Load factor K</translation>
+    </message>
+    <message>
+        <source>从下表选取工况系数KA=</source>
+        <translation>Appl. factor KA=</translation>
+    </message>
+    <message>
+        <source>动载荷系数Kv=</source>
+        <translation>Dynamic Kv=</translation>
+    </message>
+    <message>
+        <source>齿向载荷分布系数Kβ=</source>
+        <translation>Load distr. Kβ=</translation>
+    </message>
+    <message>
+        <source>载荷系数K</source>
+        <translation>Compute K</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>显示参数</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算</source>
+        <translation>Saves the data entered and the choices made in every step as a design file, to be opened again later or run by the batch tool</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Formm3q</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>计算蜗轮齿面接触疲劳强度</source>
+        <translation>Contact fatigue strength of the wheel</translation>
+    </message>
+    <message>
+        <source>从下表选取弹性系数ZE=</source>
+        <translation>Elasticity ZE=</translation>
+    </message>
+    <message>
+        <source>则m3q应≥</source>
+        <translation>so m3q ≥</translation>
+    </message>
+    <message>
+        <source>由极小值从下表选取m3q=</source>
+        <translation>From table m3q=</translation>
+    </message>
+    <message>
+        <source>则蜗杆直径系数q=</source>
+        <translation>Dia. factor q=</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径d1(mm)=</source>
+        <translation>Ref. dia. d1 (mm)=</translation>
+    </message>
+    <message>
+        <source>蜗杆模数m(mm)=</source>
+        <translation>Module m (mm)=</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>从弹性系数ZE表查取（钢制蜗杆配所选蜗轮材料）</source>
+        <translation>From the table of the elasticity factor ZE (steel worm with the chosen wheel material)</translation>
+    </message>
+    <message>
+        <source>显示参数</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>按蜗轮材料取[σH]许用范围的保守值（锡青铜取第2步所给区间的下限）</source>
+        <translation>The safe end of the allowed [σH] for the wheel material (tin bronze: the lower bound given in step 2)</translation>
+    </message>
+    <message>
+        <source>把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算</source>
+        <translation>Saves the data entered and the choices made in every step as a design file, to be opened again later or run by the batch tool</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>列出蜗杆基本参数表中满足m³q要求的各行，逐行算到第5步，比较后选用</source>
+        <translation>Lists the rows of the worm parameter table that meet the m³q required, each worked to step 5, to compare and choose</translation>
+    </message>
+    <message>
+        <source>候选方案</source>
+        <translation>Candidates</translation>
+    </message>
+</context>
+<context>
+    <name>Formv</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>计算蜗杆传动效率η</source>
+        <translation>Efficiency η of the drive</translation>
+    </message>
+    <message>
+        <source>插入法</source>
+        <translation>Interp.</translation>
+    </message>
+    <message>
+        <source>传动效率η</source>
+        <translation>Compute η</translation>
+    </message>
+    <message>
+        <source>搅油效率η3=</source>
+        <translation>Churning η3=</translation>
+    </message>
+    <message>
+        <source>轴承效率η2=</source>
+        <translation>Bearings η2=</translation>
+    </message>
+    <message>
+        <source>则啮合效率η1=</source>
+        <translation>Mesh η1=</translation>
+    </message>
+    <message>
+        <source>由Vs从下表选取当量摩擦角ρ′=</source>
+        <translation>Friction angle ρ′=</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>从当量摩擦角ρ′表按Vs插值查取</source>
+        <translation>Interpolated in the table of the equivalent friction angle ρ′ at Vs</translation>
+    </message>
+    <message>
+        <source>显示参数</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>检验Kv及蜗轮材料的选取是否合理</source>
+        <translation>Check the choice of Kv and of the wheel material</translation>
+    </message>
+    <message>
+        <source>检验材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>检验Kv</source>
+        <translation>Check Kv</translation>
+    </message>
+    <message>
+        <source>把各步已输入的数据和所作的选择保存为设计文件，以后可再打开继续设计，也可用批处理程序计算</source>
+        <translation>Saves the data entered and the choices made in every step as a design file, to be opened again later or run by the batch tool</translation>
+    </message>
+    <message>
+        <source>保存设计</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Interaction</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterListOutput</name>
+    <message>
+        <source>%1: 无法开始打印。</source>
+        <translation>%1: printing cannot start.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动设计计算参数表.Txt</source>
+        <translation>Worm drive parameter list.Txt</translation>
+    </message>
+    <message>
+        <source>无法打印参数表：<byte value="xd" />
+</source>
+        <translation>The parameter list cannot be printed:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>%1: 无法生成打印文件。</source>
+        <translation>%1: the print file cannot be made.</translation>
+    </message>
+</context>
+<context>
+    <name>PartDrawingOutput</name>
+    <message>
+        <source>蜗杆传动零件图.dxf</source>
+        <translation>Worm drive drawings.dxf</translation>
+    </message>
+    <message>
+        <source>DXF 图形 (*.dxf)</source>
+        <translation>DXF drawing (*.dxf)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG 图形 (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>保存零件图</source>
+        <translation>Save the part drawings</translation>
+    </message>
+    <message>
+        <source>%1：无法生成零件图。</source>
+        <translation>%1: the part drawings cannot be made.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>QtInteraction</name>
+    <message>
+        <source>文件“%1”已经存在。<byte value="xd" />
+要替换它吗？</source>
+        <translation>The file "%1" already exists.<byte value="xd" />
+Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePicture</name>
+    <message>
+        <source>工作情况系数K&lt;sub&gt;A&lt;/sub&gt;</source>
+        <translation>Application factor K&lt;sub&gt;A&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>动力机</source>
+        <translation>Driving machine</translation>
+    </message>
+    <message>
+        <source>工作机</source>
+        <translation>Driven machine</translation>
+    </message>
+    <message>
+        <source>均匀</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <source>中等冲击</source>
+        <translation>Moderate shocks</translation>
+    </message>
+    <message>
+        <source>严重冲击</source>
+        <translation>Heavy shocks</translation>
+    </message>
+    <message>
+        <source>电动机、汽轮机</source>
+        <translation>Electric motor, turbine</translation>
+    </message>
+    <message>
+        <source>多缸内燃机</source>
+        <translation>Multi-cylinder engine</translation>
+    </message>
+    <message>
+        <source>单缸内燃机</source>
+        <translation>Single-cylinder engine</translation>
+    </message>
+    <message>
+        <source>注：小值用于每日偶而工作，大值用于长期连续工作。</source>
+        <translation>Note: the smaller value for occasional work, the larger for long continuous work.</translation>
+    </message>
+    <message>
+        <source>双击本图表可完成图表KA与图表Kv之间的切换</source>
+        <translation>Double-click to switch between the KA and Kv tables</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的应用</source>
+        <translation>Uses of worm drives</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>齿轮机床分度副读数装置的精密传动、电动机调速传动等</source>
+        <translation>Precision indexing drives of gear cutting machines, motor speed control</translation>
+    </message>
+    <message>
+        <source>齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置</source>
+        <translation>Feeds of gear cutting and precision machines, fast or heavy reducers, readouts</translation>
+    </message>
+    <message>
+        <source>一般机床进给调速系统、工业用一般调速器及动力传动装置</source>
+        <translation>Machine tool feeds, general speed reducers and power drives</translation>
+    </message>
+    <message>
+        <source>圆周速度较小、每天工作时间较短的传动</source>
+        <translation>Low speed drives working few hours a day</translation>
+    </message>
+    <message>
+        <source>低速、不重要的传动或手动机构</source>
+        <translation>Slow or minor drives, hand-operated gear</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周
+速度V&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>Wheel
+speed V&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>当蜗轮圆周速度V2≤3m/s时，Kv=1～1.1；当V2≥3m/s时，Kv=1.1～1.2</source>
+        <translation>For a wheel speed V2≤3m/s Kv=1～1.1; for V2≥3m/s Kv=1.1～1.2</translation>
+    </message>
+    <message>
+        <source>弹性系数 Z&lt;sub&gt;E&lt;/sub&gt;</source>
+        <translation>Elasticity factor Z&lt;sub&gt;E&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>轮2材料</source>
+        <translation>Gear 2</translation>
+    </message>
+    <message>
+        <source>轮1材料</source>
+        <translation>Gear 1</translation>
+    </message>
+    <message>
+        <source>模数
+m/mm</source>
+        <translation>Mod.
+m/mm</translation>
+    </message>
+    <message>
+        <source>蜗杆
+直径
+d&lt;sub&gt;1&lt;/sub&gt;/mm</source>
+        <translation>Worm
+dia.
+d&lt;sub&gt;1&lt;/sub&gt;/mm</translation>
+    </message>
+    <message>
+        <source>蜗杆头数
+z&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Threads
+z&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>直径
+系数
+q</source>
+        <translation>Dia.
+factor
+q</translation>
+    </message>
+    <message>
+        <source>蜗杆基本参数（轴交角90°）</source>
+        <translation>Basic worm parameters (shaft angle 90°)</translation>
+    </message>
+    <message>
+        <source>注：带括号的蜗杆直径尽可能不用。</source>
+        <translation>Note: avoid the worm diameters in brackets.</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动的当量摩擦角ρ′</source>
+        <translation>Equivalent friction angle ρ′</translation>
+    </message>
+    <message>
+        <source>蜗轮齿圈材料</source>
+        <translation>Wheel rim</translation>
+    </message>
+    <message>
+        <source>锡青铜</source>
+        <translation>Tin bronze</translation>
+    </message>
+    <message>
+        <source>无锡青铜</source>
+        <translation>Al bronze</translation>
+    </message>
+    <message>
+        <source>灰铸铁</source>
+        <translation>Grey iron</translation>
+    </message>
+    <message>
+        <source>蜗杆齿面硬度</source>
+        <translation>Worm hardness</translation>
+    </message>
+    <message>
+        <source>滑动速度 v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</source>
+        <translation>v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>当量摩擦角 ρ′</source>
+        <translation>Equivalent friction angle ρ′</translation>
+    </message>
+    <message>
+        <source>注：1. 中间值可用插入法求得。</source>
+        <translation>Notes: 1. Interpolate between the rows.</translation>
+    </message>
+    <message>
+        <source>2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。</source>
+        <translation>2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.</translation>
+    </message>
+    <message>
+        <source>常用蜗轮材料的强度极限</source>
+        <translation>Strength of common wheel materials</translation>
+    </message>
+    <message>
+        <source>材料强度极限</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>砂型</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>金属型</source>
+        <translation>chill</translation>
+    </message>
+    <message>
+        <source>离心铸</source>
+        <translation>centr.</translation>
+    </message>
+    <message>
+        <source>抗拉强度 σ&lt;sub&gt;b&lt;/sub&gt;</source>
+        <translation>Tensile σ&lt;sub&gt;b&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>屈服点 σ&lt;sub&gt;s&lt;/sub&gt;</source>
+        <translation>Yield σ&lt;sub&gt;s&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>抗弯强度 σ&lt;sub&gt;bb&lt;/sub&gt;</source>
+        <translation>Bending σ&lt;sub&gt;bb&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>适用滑动速度
+v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</source>
+        <translation>Sliding speed
+v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>蜗杆材料及工艺要求</source>
+        <translation>Worm materials and treatment</translation>
+    </message>
+    <message>
+        <source>蜗杆材料</source>
+        <translation>Worm material</translation>
+    </message>
+    <message>
+        <source>热处理</source>
+        <translation>Treatment</translation>
+    </message>
+    <message>
+        <source>硬度</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>表面粗糙度/μm</source>
+        <translation>Roughness/μm</translation>
+    </message>
+    <message>
+        <source>表面淬火</source>
+        <translation>Surface hardened</translation>
+    </message>
+    <message>
+        <source>表面渗碳淬火</source>
+        <translation>Case hardened</translation>
+    </message>
+    <message>
+        <source>调质</source>
+        <translation>Quench &amp; temper</translation>
+    </message>
+    <message>
+        <source>蜗轮齿形系数 &lt;i&gt;Y&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;</source>
+        <translation>Tooth form factor &lt;i&gt;Y&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; of the wheel</translation>
+    </message>
+    <message>
+        <source>I 和 Z&lt;sub&gt;1&lt;/sub&gt; 的荐用值</source>
+        <translation>Recommended i and Z&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>没有写入权限或该位置不可用</source>
+        <translation>no permission to write, or the place is not available</translation>
+    </message>
+    <message>
+        <source>无法创建文件</source>
+        <translation>the file cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>batch</name>
+    <message>
+        <source>第%1步 %2: %3</source>
+        <translation>Step %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>无法写入标准输出：%1</source>
+        <translation>Standard output cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>未知的语言“%1”：应为zh或en</source>
+        <translation>Unknown language "%1": use zh or en</translation>
+    </message>
+    <message>
+        <source>未知的输出格式“%1”：应为text、gbk、json、sheet-html、sheet-odt、sheet-pdf、drawing-dxf、drawing-pdf、drawing-svg或model-step</source>
+        <translation>Unknown output format "%1": use text, gbk, json, sheet-html, sheet-odt, sheet-pdf, drawing-dxf, drawing-pdf, drawing-svg or model-step</translation>
+    </message>
+    <message>
+        <source>--part只用于零件图格式（drawing-dxf、drawing-pdf、drawing-svg）和model-step</source>
+        <translation>--part only goes with the drawing formats (drawing-dxf, drawing-pdf, drawing-svg) and model-step</translation>
+    </message>
+    <message>
+        <source>未知的零件“%1”：应为wheel或worm</source>
+        <translation>Unknown part "%1": use wheel or worm</translation>
+    </message>
+    <message>
+        <source>候选方案表只能以text或json格式输出</source>
+        <translation>The candidate table comes only as text or json</translation>
+    </message>
+    <message>
+        <source>应给出一个设计文件（- 表示标准输入）；用法见 --help</source>
+        <translation>Give one design file (- for standard input); see --help</translation>
+    </message>
+    <message>
+        <source>-: 无法读取：标准输入已关闭</source>
+        <translation>-: cannot be read: standard input is closed</translation>
+    </message>
+    <message>
+        <source>-: 无法读取：%1</source>
+        <translation>-: cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>设计未完成，无法生成三维模型。</source>
+        <translation>The design is not complete: no solid model can be made.</translation>
+    </message>
+    <message>
+        <source>设计未完成，无法绘制零件图。</source>
+        <translation>The design is not complete: no drawing can be made.</translation>
+    </message>
+    <message>
+        <source>无法生成零件图。</source>
+        <translation>The drawings cannot be made.</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>无效的参数！</source>
+        <translation>Invalid value!</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径d1、蜗轮分度圆直径d2或模数m为0，无法计算蜗轮弯曲应力σF！</source>
+        <translation>The worm reference diameter d1, the wheel reference diameter d2 or the module m is 0: the bending stress σF of the wheel cannot be computed!</translation>
+    </message>
+    <message>
+        <source>蜗轮弯曲应力σF</source>
+        <translation>bending stress σF of the wheel</translation>
+    </message>
+    <message>
+        <source>蜗轮实际弯曲应力σF=%1MPa大于许用弯曲应力[σF]=%2MPa，<byte value="xd" />
+验算不合格！请重新选择蜗轮材料。</source>
+        <translation>The bending stress of the wheel σF=%1MPa exceeds the allowable bending stress [σF]=%2MPa:<byte value="xd" />
+the check fails! Please choose another wheel material.</translation>
+    </message>
+    <message>
+        <source>蜗轮实际弯曲应力σF=%1MPa小于许用弯曲应力[σF]=%2MPa，验算合格。</source>
+        <translation>The bending stress of the wheel σF=%1MPa is below the allowable bending stress [σF]=%2MPa: the check passes.</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]取值不在规定范围内！</source>
+        <translation>The allowable contact stress [σH] of the wheel is outside its range!</translation>
+    </message>
+    <message>
+        <source>蜗轮齿数Z2为0，无法计算m³q！请返回第2步选取蜗杆头数Z1。</source>
+        <translation>The number of wheel teeth Z2 is 0: m³q cannot be computed! Please go back to step 2 and choose the worm threads Z1.</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]</source>
+        <translation>allowable contact stress [σH]</translation>
+    </message>
+    <message>
+        <source>m³q</source>
+        <translation>m³q</translation>
+    </message>
+    <message>
+        <source>请输入%1。</source>
+        <translation>Please enter the %1.</translation>
+    </message>
+    <message>
+        <source>蜗杆直径系数q</source>
+        <translation>diameter factor q</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径d1</source>
+        <translation>worm reference diameter d1</translation>
+    </message>
+    <message>
+        <source>蜗杆模数m</source>
+        <translation>module m</translation>
+    </message>
+    <message>
+        <source>导程角γ</source>
+        <translation>lead angle γ</translation>
+    </message>
+    <message>
+        <source>导程角γ为0，无法计算滑动速度Vs！请返回第2步选取蜗杆头数Z1。</source>
+        <translation>The lead angle γ is 0: the sliding speed Vs cannot be computed! Please go back to step 2 and choose the worm threads Z1.</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周速度V2和滑动速度Vs</source>
+        <translation>wheel speed V2 and sliding speed Vs</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周速度V2=</source>
+        <translation>Pitch speed V2=</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆柱导程角γ=</source>
+        <translation>Lead angle γ=</translation>
+    </message>
+    <message>
+        <source>蜗杆的滑动速度Vs=</source>
+        <translation>Sliding speed Vs=</translation>
+    </message>
+    <message>
+        <source>由于V2 ≤ 3m/s，选取Kv=%1可用。</source>
+        <translation>As V2 ≤ 3m/s, Kv=%1 is suitable.</translation>
+    </message>
+    <message>
+        <source>由于V2 &gt; 3m/s，选取Kv=%1可用。</source>
+        <translation>As V2 &gt; 3m/s, Kv=%1 is suitable.</translation>
+    </message>
+    <message>
+        <source>由于V2 ≤ 3m/s，选取Kv=%1不可用！<byte value="xd" />
+请重新选取动载荷系数Kv。</source>
+        <translation>As V2 ≤ 3m/s, Kv=%1 is not suitable!<byte value="xd" />
+Please choose the dynamic factor Kv again.</translation>
+    </message>
+    <message>
+        <source>由于V2 &gt; 3m/s，选取Kv=%1不可用！<byte value="xd" />
+请重新选取载荷系数Kv。</source>
+        <translation>As V2 &gt; 3m/s, Kv=%1 is not suitable!<byte value="xd" />
+Please choose the load factor Kv again.</translation>
+    </message>
+    <message>
+        <source>由于Vs &lt; %1m/s，蜗轮材料选择%2可用。</source>
+        <translation>As Vs &lt; %1m/s, the wheel material %2 is suitable.</translation>
+    </message>
+    <message>
+        <source>由于Vs &gt; %1m/s，蜗轮材料选择%2不可用！<byte value="xd" />
+请重新选取蜗轮材料。</source>
+        <translation>As Vs &gt; %1m/s, the wheel material %2 is not suitable!<byte value="xd" />
+Please choose the wheel material again.</translation>
+    </message>
+    <message>
+        <source>实际传动效率η=%1与初定效率η=%2是否接近？<byte value="xd" />
+如果不够接近，请重新估取η1、η2、η3。</source>
+        <translation>Is the actual efficiency η=%1 close to the estimated efficiency η=%2?<byte value="xd" />
+If not, please estimate η1, η2, η3 again.</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的主要几何尺寸</source>
+        <translation>main dimensions of the drive</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径d1=</source>
+        <translation>Ref. dia. d1=</translation>
+    </message>
+    <message>
+        <source>蜗轮分度圆直径d2=</source>
+        <translation>Ref. dia. d2=</translation>
+    </message>
+    <message>
+        <source>蜗杆顶圆直径da1=</source>
+        <translation>Tip dia. da1=</translation>
+    </message>
+    <message>
+        <source>蜗轮喉圆直径da2=</source>
+        <translation>Throat dia. da2=</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的中心距a=</source>
+        <translation>Centre distance a=</translation>
+    </message>
+    <message>
+        <source>蜗轮当量齿数Zv=</source>
+        <translation>Virt. teeth Zv=</translation>
+    </message>
+    <message>
+        <source>蜗轮螺旋角系数Yγ=</source>
+        <translation>Helix factor Yγ=</translation>
+    </message>
+    <message>
+        <source>两行的%1值相同，无法插值！请输入两个不同的%1值。</source>
+        <translation>Both rows have the same %1: no interpolation is possible! Please enter two different values of %1.</translation>
+    </message>
+    <message>
+        <source>中间值</source>
+        <translation>value between the rows</translation>
+    </message>
+    <message>
+        <source>传动比i不能为0，无法计算蜗轮转速n2！请输入传动比i。</source>
+        <translation>The ratio i must not be 0: the wheel speed n2 cannot be computed! Please enter the ratio i.</translation>
+    </message>
+    <message>
+        <source>对不起，本软件暂不考虑此种情况。<byte value="xd" />
+您将在本软件以后的版本中使用这项功能。</source>
+        <translation>Sorry, this program does not yet handle this case.<byte value="xd" />
+A later version will offer it.</translation>
+    </message>
+    <message>
+        <source>蜗轮转速n2</source>
+        <translation>wheel speed n2</translation>
+    </message>
+    <message>
+        <source>输入功率P1</source>
+        <translation>input power P1</translation>
+    </message>
+    <message>
+        <source>蜗杆转速n1</source>
+        <translation>worm speed n1</translation>
+    </message>
+    <message>
+        <source>预计使用寿命</source>
+        <translation>service life</translation>
+    </message>
+    <message>
+        <source>每天工作时间</source>
+        <translation>hours per day</translation>
+    </message>
+    <message>
+        <source>计算结果超出数值范围，无法计算%1！请检查输入的参数。</source>
+        <translation>The result is out of range: the %1 cannot be computed! Please check the values entered.</translation>
+    </message>
+    <message>
+        <source>%1为0，无法计算%2！</source>
+        <translation>The %1 is 0: the %2 cannot be computed!</translation>
+    </message>
+    <message>
+        <source>估算箱体散热面积A</source>
+        <translation>estimated housing area A</translation>
+    </message>
+    <message>
+        <source>估算箱体散热面积A=</source>
+        <translation>Housing area A=</translation>
+    </message>
+    <message>
+        <source>润滑油的温升Δt</source>
+        <translation>oil temperature rise Δt</translation>
+    </message>
+    <message>
+        <source>表面传热系数h</source>
+        <translation>heat transfer coefficient h</translation>
+    </message>
+    <message>
+        <source>润滑油的温升Δt=%1℃小于55～70℃，蜗杆传动工作正常。</source>
+        <translation>The oil temperature rise Δt=%1℃ is below 55～70℃: the drive runs normally.</translation>
+    </message>
+    <message>
+        <source>润滑油的温升Δt=%1℃大于55～70℃，蜗杆传动工作不正常！<byte value="xd" />
+请重新选取表面传热系数h。</source>
+        <translation>The oil temperature rise Δt=%1℃ is above 55～70℃: the drive does not run normally!<byte value="xd" />
+Please choose the heat transfer coefficient h again.</translation>
+    </message>
+    <message>
+        <source>润滑油的温升Δt=%1℃在55～70℃之间，是否符合设计要求？<byte value="xd" />
+如果不符合，请重新选取表面传热系数h。</source>
+        <translation>The oil temperature rise Δt=%1℃ lies within 55～70℃: does it meet the design requirements?<byte value="xd" />
+If not, please choose the heat transfer coefficient h again.</translation>
+    </message>
+    <message>
+        <source>蜗轮齿数Z2=Z1×i超过32767，超出允许范围！请减小蜗杆头数Z1。</source>
+        <translation>The number of wheel teeth Z2=Z1×i exceeds 32767, out of range! Please choose fewer worm threads Z1.</translation>
+    </message>
+    <message>
+        <source>工作转矩T2</source>
+        <translation>torque T2</translation>
+    </message>
+    <message>
+        <source>载荷稳定时，应取Kβ=1。</source>
+        <translation>For a steady load take Kβ=1.</translation>
+    </message>
+    <message>
+        <source>载荷变化时，取Kβ=1.1～1.3，刚度大的蜗杆取小值反之取大值。</source>
+        <translation>For a varying load take Kβ=1.1～1.3, the smaller for a stiff worm.</translation>
+    </message>
+    <message>
+        <source>应力循环次数N为0，无法计算蜗轮许用接触应力[σH]的范围！<byte value="xd" />
+请检查蜗轮转速n2、预计使用寿命和每天工作时间。</source>
+        <translation>The number of stress cycles N is 0: the range of the allowable contact stress [σH] cannot be computed!<byte value="xd" />
+Please check the wheel speed n2, the service life and the hours per day.</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]应该在区间(%1～%2)MPa选取</source>
+        <translation>Allowable [σH]: choose within (%1～%2)MPa</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]应该大于或等于%1MPa</source>
+        <translation>Allowable [σH]: at least %1MPa</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]应该大于等或于%1MPa</source>
+        <translation>Allowable [σH]: at least %1MPa</translation>
+    </message>
+    <message>
+        <source>圆周力Ft1</source>
+        <translation>tangential force Ft1</translation>
+    </message>
+    <message>
+        <source>蜗轮分度圆直径d2</source>
+        <translation>wheel reference diameter d2</translation>
+    </message>
+    <message>
+        <source>圆周力Ft2</source>
+        <translation>tangential force Ft2</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的受力</source>
+        <translation>forces of the drive</translation>
+    </message>
+    <message>
+        <source>蜗杆转矩T1</source>
+        <translation>worm torque T1</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的转矩</source>
+        <translation>torques of the drive</translation>
+    </message>
+    <message>
+        <source>蜗杆齿根圆直径df1=%1mm不大于0，无法校核蜗杆刚度！</source>
+        <translation>The worm root diameter df1=%1mm is not above 0: the worm stiffness cannot be checked!</translation>
+    </message>
+    <message>
+        <source>蜗杆挠度y</source>
+        <translation>worm deflection y</translation>
+    </message>
+    <message>
+        <source>≡≡≡≡≡参数列表≡≡≡≡≡</source>
+        <translation>≡≡≡≡≡Parameter list≡≡≡≡≡</translation>
+    </message>
+    <message>
+        <source>输入功率P1=</source>
+        <translation>Input power P1=</translation>
+    </message>
+    <message>
+        <source>蜗杆转速n1=</source>
+        <translation>Worm speed n1=</translation>
+    </message>
+    <message>
+        <source>蜗轮转速n2=</source>
+        <translation>Wheel speed n2=</translation>
+    </message>
+    <message>
+        <source>蜗杆的传动比i=</source>
+        <translation>Ratio i=</translation>
+    </message>
+    <message>
+        <source>预计使用寿命：</source>
+        <translation>Service life: </translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>每天工作时间：</source>
+        <translation>Hours per day: </translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>系统工作条件：</source>
+        <translation>Drive type: </translation>
+    </message>
+    <message>
+        <source>系统载荷性质：</source>
+        <translation>Load type: </translation>
+    </message>
+    <message>
+        <source>蜗轮材料：</source>
+        <translation>Wheel material: </translation>
+    </message>
+    <message>
+        <source>蜗杆材料：</source>
+        <translation>Worm material: </translation>
+    </message>
+    <message>
+        <source>蜗杆表面硬度：</source>
+        <translation>Worm surface hardness: </translation>
+    </message>
+    <message>
+        <source>蜗杆头数Z1=</source>
+        <translation>Worm threads Z1=</translation>
+    </message>
+    <message>
+        <source>蜗轮头数Z2=</source>
+        <translation>Wheel teeth Z2=</translation>
+    </message>
+    <message>
+        <source>估计蜗杆啮合效率η1=</source>
+        <translation>Mesh efficiency η1≈</translation>
+    </message>
+    <message>
+        <source>自定轴承效率η2=</source>
+        <translation>Bearing eff. η2=</translation>
+    </message>
+    <message>
+        <source>自定搅油效率η3=</source>
+        <translation>Churning eff. η3=</translation>
+    </message>
+    <message>
+        <source>工作转矩T2=</source>
+        <translation>Torque T2=</translation>
+    </message>
+    <message>
+        <source>工作情况系数KA=</source>
+        <translation>Application factor KA=</translation>
+    </message>
+    <message>
+        <source>动载荷系数Kv=</source>
+        <translation>Dynamic factor Kv=</translation>
+    </message>
+    <message>
+        <source>齿向载荷分布系数Kβ=</source>
+        <translation>Load distribution factor Kβ=</translation>
+    </message>
+    <message>
+        <source>载荷系数K=</source>
+        <translation>Load factor K=</translation>
+    </message>
+    <message>
+        <source>蜗轮许用接触应力[σH]=</source>
+        <translation>Allowable contact stress [σH]=</translation>
+    </message>
+    <message>
+        <source>弹性系数ZE=</source>
+        <translation>Elasticity factor ZE=</translation>
+    </message>
+    <message>
+        <source>蜗杆直径系数q=</source>
+        <translation>Diameter factor q=</translation>
+    </message>
+    <message>
+        <source>蜗杆模数m=</source>
+        <translation>Module m=</translation>
+    </message>
+    <message>
+        <source>动载荷系数Kv选取合理</source>
+        <translation>Dynamic factor Kv suitable</translation>
+    </message>
+    <message>
+        <source>蜗轮材料选取合理</source>
+        <translation>Wheel material suitable</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′=</source>
+        <translation>Equivalent friction angle ρ′=</translation>
+    </message>
+    <message>
+        <source>蜗杆啮合效率η1=</source>
+        <translation>Mesh efficiency η1=</translation>
+    </message>
+    <message>
+        <source>蜗杆传动轴承效率η2=</source>
+        <translation>Bearing efficiency η2=</translation>
+    </message>
+    <message>
+        <source>蜗杆传动搅油效率η3=</source>
+        <translation>Churning efficiency η3=</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的效率η=</source>
+        <translation>Drive efficiency η=</translation>
+    </message>
+    <message>
+        <source>蜗轮齿形系数YF=</source>
+        <translation>Tooth form factor YF=</translation>
+    </message>
+    <message>
+        <source>蜗轮弯曲应力σF=</source>
+        <translation>Wheel bending stress σF=</translation>
+    </message>
+    <message>
+        <source>蜗轮许用弯曲应力[σF]=</source>
+        <translation>Allowable bending stress [σF]=</translation>
+    </message>
+    <message>
+        <source>表面传热系数h=</source>
+        <translation>Heat transfer coefficient h=</translation>
+    </message>
+    <message>
+        <source>润滑油的温度升高Δt=</source>
+        <translation>Oil temperature rise Δt=</translation>
+    </message>
+    <message>
+        <source>常用蜗轮材料</source>
+        <translation>Wheel material</translation>
+    </message>
+    <message>
+        <source>CuSn10P1砂型</source>
+        <translation>CuSn10P1 sand cast</translation>
+    </message>
+    <message>
+        <source>CuSn10P1金属型</source>
+        <translation>CuSn10P1 chill cast</translation>
+    </message>
+    <message>
+        <source>CuSn5Pb5Zn5砂型</source>
+        <translation>CuSn5Pb5Zn5 sand cast</translation>
+    </message>
+    <message>
+        <source>CuSn5Pb5Zn5金属型</source>
+        <translation>CuSn5Pb5Zn5 chill cast</translation>
+    </message>
+    <message>
+        <source>CuSn5Pb5Zn5离心型</source>
+        <translation>CuSn5Pb5Zn5 centrifugal</translation>
+    </message>
+    <message>
+        <source>CuAl10Fe3Mn2砂型</source>
+        <translation>CuAl10Fe3Mn2 sand cast</translation>
+    </message>
+    <message>
+        <source>CuAl10Fe3Mn2金属型</source>
+        <translation>CuAl10Fe3Mn2 chill cast</translation>
+    </message>
+    <message>
+        <source>CuAl10Fe3Mn2离心型</source>
+        <translation>CuAl10Fe3Mn2 centrifugal</translation>
+    </message>
+    <message>
+        <source>HT200砂型</source>
+        <translation>HT200 sand cast</translation>
+    </message>
+    <message>
+        <source>HT150砂型</source>
+        <translation>HT150 sand cast</translation>
+    </message>
+    <message>
+        <source>主要蜗杆材料及工艺要求</source>
+        <translation>Worm material and treatment</translation>
+    </message>
+    <message>
+        <source>40 45 40Cr 40CrNi 42SiMn 表面淬火</source>
+        <translation>40 45 40Cr 40CrNi 42SiMn hardened</translation>
+    </message>
+    <message>
+        <source>20Cr 20CrMnTi 12CrNi3A表面渗碳淬火</source>
+        <translation>20Cr 20CrMnTi 12CrNi3A carburized</translation>
+    </message>
+    <message>
+        <source>45 调质处理</source>
+        <translation>45 quenched and tempered</translation>
+    </message>
+    <message>
+        <source>开式传动</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>闭式传动</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>载荷均匀</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <source>中等冲击</source>
+        <translation>Moderate</translation>
+    </message>
+    <message>
+        <source>严重冲击</source>
+        <translation>Heavy</translation>
+    </message>
+    <message>
+        <source>建议采取如下措施提高散热能力：<byte value="xd" />
+<byte value="xd" />
+＞在箱体外表面加散热片以增加散热面积。<byte value="xd" />
+＞在蜗杆轴端安装风扇，加风扇后h=18～35，<byte value="xd" />
+  蜗杆转速高时取大值，反之取小值。<byte value="xd" />
+＞在油池内安装蛇形水管。<byte value="xd" />
+＞采用压力喷油循环润滑。</source>
+        <translation>To dissipate more heat:<byte value="xd" />
+<byte value="xd" />
+&gt; add cooling fins to the outside of the housing;<byte value="xd" />
+&gt; fit a fan on the worm shaft end; with a fan h=18～35,<byte value="xd" />
+  the larger for a fast worm, else the smaller;<byte value="xd" />
+&gt; lay a cooling water coil in the oil sump;<byte value="xd" />
+&gt; use forced circulation lubrication by oil jets.</translation>
+    </message>
+    <message>
+        <source>当前设计尚未保存，是否放弃并打开新的设计？</source>
+        <translation>The current design is not saved. Drop it and open another design?</translation>
+    </message>
+    <message>
+        <source>当前设计尚未保存，是否保存后再退出？</source>
+        <translation>The current design is not saved. Save it before ending?</translation>
+    </message>
+    <message>
+        <source>未输入齿向载荷分布系数Kβ，无法计算载荷系数K。</source>
+        <translation>No load distribution factor Kβ is entered: the load factor K cannot be computed.</translation>
+    </message>
+    <message>
+        <source>齿向载荷分布系数Kβ为0，无法计算载荷系数K。</source>
+        <translation>The load distribution factor Kβ is 0: the load factor K cannot be computed.</translation>
+    </message>
+    <message>
+        <source>载荷系数K超出数值范围，无法计算。</source>
+        <translation>The load factor K is out of range: it cannot be computed.</translation>
+    </message>
+    <message>
+        <source>未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。</source>
+        <translation>No allowable contact stress [σH] is entered: the elasticity factor ZE cannot be entered.</translation>
+    </message>
+    <message>
+        <source>未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。</source>
+        <translation>No elasticity factor ZE is entered: m³q cannot be computed and the entries after it cannot be entered.</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′须大于0且不大于10°，无法计算蜗杆啮合效率η1。</source>
+        <translation>The equivalent friction angle ρ′ must be above 0 and at most 10°: the mesh efficiency η1 cannot be computed.</translation>
+    </message>
+    <message>
+        <source>齿形系数YF须大于0且不大于3，无法计算蜗轮弯曲应力σF。</source>
+        <translation>The tooth form factor YF must be above 0 and at most 3: the bending stress σF cannot be computed.</translation>
+    </message>
+    <message>
+        <source>表面传热系数h为0，无法计算润滑油的温升Δt。</source>
+        <translation>The heat transfer coefficient h is 0: the oil temperature rise Δt cannot be computed.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法从弹性系数ZE表查取ZE。</source>
+        <translation>No wheel material is chosen: ZE cannot be looked up in the table of the elasticity factor ZE.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法确定蜗轮许用接触应力[σH]。</source>
+        <translation>No wheel material is chosen: the allowable contact stress [σH] cannot be set.</translation>
+    </message>
+    <message>
+        <source>蜗杆头数Z1=%1不在蜗杆基本参数表中，无法查取蜗杆参数，请先确定蜗杆头数Z1。</source>
+        <translation>Worm threads Z1=%1 are not in the table of basic worm parameters: the worm parameters cannot be looked up. Please choose the worm threads Z1 first.</translation>
+    </message>
+    <message>
+        <source>要求的m³q≥%1超出蜗杆基本参数表的范围（Z1=%2时m³q至多为%3），请自行选取蜗杆参数。</source>
+        <translation>The m³q≥%1 required is beyond the table of basic worm parameters (for Z1=%2 m³q is at most %3): please choose the worm parameters yourself.</translation>
+    </message>
+    <message>
+        <source>未选择蜗轮材料，无法从当量摩擦角ρ′表查取ρ′。</source>
+        <translation>No wheel material is chosen: ρ′ cannot be looked up in the table of the equivalent friction angle.</translation>
+    </message>
+    <message>
+        <source>未选择蜗杆材料，无法从当量摩擦角ρ′表查取ρ′。</source>
+        <translation>No worm material is chosen: ρ′ cannot be looked up in the table of the equivalent friction angle.</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度&lt;45HRC蜗杆的数值，请自行选取ρ′。</source>
+        <translation>The table of the equivalent friction angle has no value for a tin-free bronze wheel with a worm below 45HRC: please choose ρ′ yourself.</translation>
+    </message>
+    <message>
+        <source>滑动速度Vs=%1m/s超出当量摩擦角ρ′表的范围（%2～%3m/s），请自行选取ρ′。</source>
+        <translation>The sliding speed Vs=%1m/s is beyond the table of the equivalent friction angle (%2～%3m/s): please choose ρ′ yourself.</translation>
+    </message>
+    <message>
+        <source>蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。</source>
+        <translation>The virtual number of teeth Zv=%1 is beyond the table of the tooth form factor (%2～%3): please choose YF yourself.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>一次只能打开一个设计文件，命令行给出了%1个：<byte value="xd" />
+%2</source>
+        <translation>Only one design file can be opened at a time; the command line names %1:<byte value="xd" />
+%2</translation>
+    </message>
+    <message>
+        <source>程序正在运行，不能重复加载！</source>
+        <translation>The program is already running!</translation>
+    </message>
+    <message>
+        <source>无法建立防止重复加载的锁文件，程序仍将启动。<byte value="xd" />
+</source>
+        <translation>The lock file against a second start cannot be made; the program starts anyway.<byte value="xd" />
+</translation>
+    </message>
+</context>
+</TS>
