@@ -170,7 +170,7 @@ LookUp LookUpFrictionAngle(const DesignRecord& r, int wheelMaterialIndex, int wo
     }
     const auto column = FrictionAngleColumnOf(wheelMaterialIndex, wormMaterialIndex).column;
     if (!column) {
-        return refusedLookUp(std::string(kNoFrictionAngleColumn));
+        return refusedLookUp(kNoFrictionAngleColumn);
     }
     std::vector<float> speeds;
     std::vector<std::string_view> speedTexts;

@@ -72,7 +72,7 @@ FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialInd
 
 // The refusal of the ρ′ look-up where the table has no column for the pair of
 // materials.
-inline constexpr std::string_view kNoFrictionAngleColumn =
+inline constexpr const char* kNoFrictionAngleColumn =
     WD_TR("core", "当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，请自行选取ρ′。");
 
 // ρ′ for the stored vs in the column of the wheel group and the worm hardness
