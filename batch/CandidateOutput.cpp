@@ -1,8 +1,10 @@
 #include "CandidateOutput.h"
 
 #include "JsonText.h"
+#include "ShownText.h"
 #include "record/NumberText.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -56,16 +58,17 @@ QStringList textRow(const Candidate& candidate) {
             quantityText(candidate, "eta"),
             sigmaF == u"—" ? sigmaF : sigmaF + u'/' + quantityText(candidate, "sigmaFAllow"),
             quantityText(candidate, "deltaT"),
-            QString::fromStdString(CandidateVerdict(candidate))};
+            shownText(CandidateVerdictText(candidate))};
 }
 
 } // namespace
 
 QByteArray CandidateOutput::text(const CandidateTable& table) {
-    std::vector<QStringList> rows{
-        {QStringLiteral("m"), QStringLiteral("d1"), QStringLiteral("q"), QStringLiteral("m³q"),
-         QStringLiteral("a"), QStringLiteral("V2"), QStringLiteral("Vs"), QStringLiteral("η"),
-         QStringLiteral("σF/[σF]"), QStringLiteral("Δt"), QStringLiteral("结论")}};
+    std::vector<QStringList> rows{{QStringLiteral("m"), QStringLiteral("d1"), QStringLiteral("q"),
+                                   QStringLiteral("m³q"), QStringLiteral("a"), QStringLiteral("V2"),
+                                   QStringLiteral("Vs"), QStringLiteral("η"),
+                                   QStringLiteral("σF/[σF]"), QStringLiteral("Δt"),
+                                   QCoreApplication::translate("CandidateOutput", "结论")}};
     for (const Candidate& candidate : table.candidates) {
         rows.push_back(textRow(candidate));
     }
@@ -77,12 +80,13 @@ QByteArray CandidateOutput::text(const CandidateTable& table) {
                 std::max(widths[static_cast<std::size_t>(c)], displayWidth(row[c]));
         }
     }
-    QString out =
-        QStringLiteral("要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n")
-            .arg(QString::fromStdString(numberText(table.m3qMin)))
-            .arg(table.candidates.size());
+    QString out = QCoreApplication::translate(
+                      "CandidateOutput",
+                      "要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n")
+                      .arg(QString::fromStdString(numberText(table.m3qMin)))
+                      .arg(table.candidates.size());
     if (table.candidates.empty()) {
-        return (out + QString::fromStdString(table.noRow) + u'\n').toUtf8();
+        return (out + shownText(table.noRow) + u'\n').toUtf8();
     }
     for (const QStringList& row : rows) {
         QStringList cells;

@@ -3,6 +3,8 @@
 #include "design/DriveGeometry.h"
 #include "modules/ModelReport.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -10,7 +12,9 @@
 namespace {
 
 bool ShowProgress(int percent, const char* phase, void*) {
-    std::fprintf(stderr, "\r正在生成三维模型… %s %3d%%\x1b[K", phase, percent);
+    static const QByteArray working =
+        QCoreApplication::translate("batch", "正在生成三维模型…").toUtf8();
+    std::fprintf(stderr, "\r%s %s %3d%%\x1b[K", working.constData(), phase, percent);
     std::fflush(stderr);
     return true;
 }
@@ -32,14 +36,20 @@ QByteArray ModelStepBytes(const ModelModule& module, const DesignResult& result,
         std::fputs("\r\x1b[K", stderr);
     }
     if (!model.error.empty() || model.bytes.empty()) {
+        const QByteArray failed =
+            QCoreApplication::translate("batch", "无法生成三维模型。").toUtf8();
         std::fprintf(stderr, "%s\n",
-                     model.error.empty() ? "无法生成三维模型。" : model.error.c_str());
+                     model.error.empty() ? failed.constData() : model.error.c_str());
         return {};
     }
     for (const QString& line : modelPartLines(model, worm, wheel)) {
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     }
-    std::fprintf(stderr, "用时：蜗杆 %.1f s，蜗轮 %.1f s，STEP %.1f s\n", model.wormSeconds,
-                 model.wheelSeconds, model.stepSeconds);
+    const QString times =
+        QCoreApplication::translate("batch", "用时：蜗杆 %1 s，蜗轮 %2 s，STEP %3 s")
+            .arg(QString::number(model.wormSeconds, 'f', 1),
+                 QString::number(model.wheelSeconds, 'f', 1),
+                 QString::number(model.stepSeconds, 'f', 1));
+    std::fprintf(stderr, "%s\n", times.toUtf8().constData());
     return QByteArray(model.bytes.data(), qsizetype(model.bytes.size()));
 }

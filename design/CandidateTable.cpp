@@ -12,7 +12,8 @@ namespace {
 
 // A ZE of 0 asks for m³q ≥ 0: every row of the table would do.
 DesignStop zeroElasticCoefficientStop() {
-    return {3, "ZE", "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。", std::nullopt};
+    return {3, "ZE", WD_TR("core", "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。"),
+            std::nullopt};
 }
 
 } // namespace
@@ -126,54 +127,70 @@ std::size_t ReachedQuantities(const Candidate& candidate) {
     return judged ? all : area;
 }
 
-std::string CandidateVerdict(const Candidate& candidate) {
-    const DesignResult& result = candidate.result;
-    if (result.outcome == DesignOutcome::Complete) {
-        return "完成";
-    }
-    if (result.outcome == DesignOutcome::Unusable) {
-        return "设计缺少数据";
-    }
-    const DesignStop& stop = result.stop;
+namespace {
+
+// Why a candidate's run stopped, in a few words.
+const char* stopReason(const DesignStop& stop) {
     struct Reason {
         std::string_view where;
-        std::string_view text;
+        const char* text;
     };
     static constexpr std::array<Reason, 8> reasons{{
-        {"检验Kv", "Kv不可用"},
-        {"检验材料", "蜗轮材料不可用"},
-        {"ρ′", "ρ′超出表的范围"},
-        {"传动效率η", "效率与初定值不接近"},
-        {"YF", "YF超出表的范围"},
-        {"计算[σF]", "弯曲强度不合格"},
-        {"h", "未给出表面传热系数h"},
-        {"下一步", "数值超出范围"},
+        {"检验Kv", WD_TR("core", "Kv不可用")},
+        {"检验材料", WD_TR("core", "蜗轮材料不可用")},
+        {"ρ′", WD_TR("core", "ρ′超出表的范围")},
+        {"传动效率η", WD_TR("core", "效率与初定值不接近")},
+        {"YF", WD_TR("core", "YF超出表的范围")},
+        {"计算[σF]", WD_TR("core", "弯曲强度不合格")},
+        {"h", WD_TR("core", "未给出表面传热系数h")},
+        {"下一步", WD_TR("core", "数值超出范围")},
     }};
-    std::string reason = stop.where;
-    for (const Reason& known : reasons) {
-        if (stop.where == known.where) {
-            reason = known.text;
-        }
-    }
     if (stop.where == "ρ′" && stop.text == kNoFrictionAngleColumn) {
-        reason = "ρ′表中无此材料组合";
+        return WD_TR("core", "ρ′表中无此材料组合");
     }
     if (stop.where == "计算Δt") {
-        reason = stop.text.starts_with("润滑油的温升Δt=") ? "温升不合格" : "温升无法计算";
+        return stop.text.starts_with("润滑油的温升Δt=") ? WD_TR("core", "温升不合格")
+                                                        : WD_TR("core", "温升无法计算");
     }
-    return "第" + std::to_string(stop.step) + "步 " + reason;
+    for (const Reason& known : reasons) {
+        if (stop.where == known.where) {
+            return known.text;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Message CandidateVerdictText(const Candidate& candidate) {
+    const DesignResult& result = candidate.result;
+    if (result.outcome == DesignOutcome::Complete) {
+        return {MessageStyle::Information, WD_TR("core", "完成")};
+    }
+    if (result.outcome == DesignOutcome::Unusable) {
+        return {MessageStyle::Information, WD_TR("core", "设计缺少数据")};
+    }
+    const DesignStop& stop = result.stop;
+    const char* reason = stopReason(stop);
+    return filledMessage(MessageStyle::Information, WD_TR("core", "第%1步 %2"),
+                         {std::to_string(stop.step), reason ? reason : stop.where});
+}
+
+std::string CandidateVerdict(const Candidate& candidate) {
+    return CandidateVerdictText(candidate).text;
 }
 
 Message StoppedCandidateQuestion(const Candidate& candidate) {
     const WormRow& row = candidate.row;
     const std::string d1 = row.bracketed ? "(" + row.d1Text + ")" : row.d1Text;
-    // The verdict of a stopped row is "第4步 Kv不可用": the step, then the reason.
-    const std::string verdict = CandidateVerdict(candidate);
-    const std::size_t blank = verdict.find(' ');
-    const std::string where =
-        blank == std::string::npos
-            ? "中途停止（" + verdict + "）"
-            : "在" + verdict.substr(0, blank) + "停止（" + verdict.substr(blank + 1) + "）";
-    return {MessageStyle::Question,
-            "m=" + row.mText + "、d1=" + d1 + "的方案将" + where + "。" + kCrLf + "仍然选用吗？"};
+    const Message verdict = CandidateVerdictText(candidate);
+    if (verdict.source == nullptr) {
+        return filledMessage(MessageStyle::Question,
+                             WD_TR("core", "m=%1、d1=%2的方案将中途停止（%3）。\r\n仍然选用吗？"),
+                             {row.mText, d1, verdict.text});
+    }
+    // A stopped row's verdict is the step and the reason of its stop.
+    return filledMessage(MessageStyle::Question,
+                         WD_TR("core", "m=%1、d1=%2的方案将在第%3步停止（%4）。\r\n仍然选用吗？"),
+                         {row.mText, d1, verdict.args[0], verdict.args[1]});
 }

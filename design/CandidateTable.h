@@ -62,6 +62,9 @@ std::size_t ReachedQuantities(const Candidate& candidate);
 // The outcome of a candidate in a few words: "完成", or the step and the
 // reason of its stop ("第4步 Kv不可用").
 std::string CandidateVerdict(const Candidate& candidate);
+// The same as a marked text, or as the marked "第%1步 %2" with the step and
+// the marked reason, for a front end that shows it translated.
+Message CandidateVerdictText(const Candidate& candidate);
 
 // Asks before a stopped candidate is typed into step 3: its run stops at the
 // step shown ("…将在第4步停止（Kv不可用）…"). A question, answered yes or no.

@@ -1,5 +1,7 @@
 #include "modules/ModelModule.h"
 
+#include <QCoreApplication>
+
 #include "modules/ModuleLibrary.h"
 
 #include <QLibrary>
@@ -17,10 +19,12 @@ bool ModelModule::load(QString* error, const QStringList& folders) {
         return true;
     }
     if (error && search.present) {
-        *error = QStringLiteral("无法载入三维模型模块 wormdrive-model：%1")
-                     .arg(search.tried.join(QStringLiteral("；")));
+        *error =
+            QCoreApplication::translate("ModelModule", "无法载入三维模型模块 wormdrive-model：%1")
+                .arg(search.tried.join(QStringLiteral("；")));
     } else if (error) {
-        *error = QStringLiteral("未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。");
+        *error = QCoreApplication::translate(
+            "ModelModule", "未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。");
     }
     return false;
 }

@@ -451,6 +451,104 @@ ENGLISH = {
         "be computed.",
     "表面传热系数h为0，无法计算润滑油的温升Δt。":
         "The heat transfer coefficient h is 0: the oil temperature rise Δt cannot be computed.",
+    # the candidate table: the dialog, its columns, the rows' verdicts, the batch text
+    "选用": "Choose",
+    "把所选方案的m³q、q、d1、m填入第3步的输入框":
+        "Types the chosen row's m³q, q, d1 and m into the entries of step 3",
+    "黄底粗体的行：m取auto时按表注选取的行（m³q最小，d1不带括号的优先）。":
+        "Bold on yellow: the row chosen by the table's note when m is auto (least m³q, "
+        "d1 without brackets first).",
+    "打开时选中此行；单击列标题可按该列排序":
+        "Selected on opening; click a column heading to sort by that column",
+    "要求m³q≥%1，蜗杆基本参数表中没有满足的行：":
+        "Required m³q≥%1: no row of the worm parameter table meets it:",
+    "要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：":
+        "Required m³q≥%1: %2 rows of the worm parameter table meet it (by %3, %4):",
+    "从小到大": "smallest first",
+    "从大到小": "largest first",
+    "带括号的蜗杆直径尽可能不用。": "Avoid a bracketed worm diameter where possible.",
+    "第%1步 %2：": "Step %1 %2:",
+    "模数m": "module m",
+    "直径系数q": "diameter factor q",
+    "中心距a": "centre distance a",
+    "蜗轮圆周速度V2": "wheel pitch line speed V2",
+    "滑动速度Vs": "sliding speed Vs",
+    "弯曲应力σF": "bending stress σF",
+    "许用弯曲应力[σF]": "allowable bending stress [σF]",
+    "温升Δt": "temperature rise Δt",
+    "结论": "Outcome",
+    "蜗杆模数": "Module of the worm",
+    "蜗杆分度圆直径，带括号的尽可能不用": "Worm reference diameter; avoid a bracketed one",
+    "蜗杆直径系数": "Worm diameter factor",
+    "蜗杆基本参数表中的m³q": "m³q from the worm parameter table",
+    "蜗杆传动的中心距": "Centre distance of the drive",
+    "蜗轮圆周速度": "Pitch line speed of the wheel",
+    "蜗杆的滑动速度": "Sliding speed of the worm",
+    "传动效率": "Efficiency of the drive",
+    "蜗轮实际弯曲应力": "Bending stress of the wheel",
+    "蜗轮许用弯曲应力": "Allowable bending stress of the wheel",
+    "润滑油的温升（闭式传动）": "Oil temperature rise (closed drive)",
+    "完成，或停在第几步及原因": "Complete, or the step stopped in and why",
+    "要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）\n":
+        "Required m³q≥%1: %2 rows of worm parameters meet it (by centre distance a; "
+        "mm, m/s, MPa, ℃)\n",
+    "各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。":
+        "Each row's ρ′ and YF are looked up in the tables; whether the efficiency is close "
+        "to the estimate and whether the temperature rise is acceptable are answered "
+        "\"yes\". ",
+    "温升按第5步输入的表面传热系数h=%1计算。":
+        "The temperature rise uses the heat transfer coefficient h=%1 entered in step 5. ",
+    "第5步尚未输入表面传热系数h，温升按h=%1估算。":
+        "No heat transfer coefficient h is entered in step 5 yet: the temperature rise "
+        "is estimated with h=%1. ",
+    "灰色的行在所示步骤停止，鼠标停在行上可见原因。":
+        "Grey rows stop in the step shown; rest the mouse on a row to see why.",
+    "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。":
+        "The elasticity factor ZE is 0, so the required m³q is 0 too: no candidates "
+        "can be listed.",
+    "Kv不可用": "Kv not usable",
+    "蜗轮材料不可用": "wheel material not usable",
+    "ρ′超出表的范围": "ρ′ beyond its table",
+    "效率与初定值不接近": "efficiency far from estimate",
+    "YF超出表的范围": "YF beyond its table",
+    "弯曲强度不合格": "bending check fails",
+    "未给出表面传热系数h": "no heat transfer coefficient h",
+    "数值超出范围": "value out of range",
+    "ρ′表中无此材料组合": "materials not in the ρ′ table",
+    "温升不合格": "temperature rise too high",
+    "温升无法计算": "temperature rise not computable",
+    "完成": "Complete",
+    "设计缺少数据": "design lacks data",
+    "第%1步 %2": "Step %1 %2",
+    "m=%1、d1=%2的方案将中途停止（%3）。\r\n仍然选用吗？":
+        "The row m=%1, d1=%2 will stop on the way (%3).\r\nChoose it all the same?",
+    "m=%1、d1=%2的方案将在第%3步停止（%4）。\r\n仍然选用吗？":
+        "The row m=%1, d1=%2 will stop in step %3 (%4).\r\nChoose it all the same?",
+    # the solid model: the button, its progress, the file, the module
+    "三维模型": "3D model",
+    "生成蜗杆与蜗轮啮合的三维实体模型（STEP），并给出各零件的体积与质量":
+        "Builds a solid model of the worm meshing with the wheel (STEP) and gives each "
+        "part's volume and mass",
+    "正在生成三维模型…": "Building the 3D model…",
+    "取消": "Cancel",
+    "正在取消…": "Cancelling…",
+    "%1：体积 %2 mm³，质量 %3 kg": "%1: volume %2 mm³, mass %3 kg",
+    "蜗杆": "Worm",
+    "蜗轮": "Wheel",
+    "蜗杆传动三维模型.step": "worm_drive_model.step",
+    "STEP 文件 (*.step *.stp)": "STEP files (*.step *.stp)",
+    "保存三维模型": "Save 3D model",
+    "无法生成三维模型：\r\n": "The 3D model cannot be built:\r\n",
+    "模块没有给出模型。": "The module gave no model.",
+    "三维模型已保存：%1": "3D model saved: %1",
+    "生成三维模型时出错。": "An error occurred while building the 3D model.",
+    "无法生成三维模型。": "The 3D model cannot be built.",
+    "用时：蜗杆 %1 s，蜗轮 %2 s，STEP %3 s": "Time: worm %1 s, wheel %2 s, STEP %3 s",
+    "无法载入三维模型模块 wormdrive-model：%1":
+        "The 3D model module wormdrive-model cannot be loaded: %1",
+    "未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。":
+        "The 3D model module (package wormdrive-model) is not installed: no 3D model "
+        "can be built.",
 }
 
 # Where a text reads differently in one context: the core names quantities
@@ -502,6 +600,9 @@ IN_CONTEXT = {
     ("FormCha", "分"): "′",
     ("DesignKeeper", "保存设计"): "Save design",
     ("DesignKeeper", "打开设计"): "Open design",
+    ("CandidateModel", "传动效率η"): "efficiency η",
+    ("CandidateModel", "蜗杆分度圆直径d1"): "worm reference diameter d1",
+    ("CandidateDialog", "关闭"): "Close",
 }
 
 # Texts of Qt's own classes that the sources quote: Qt translates them itself.

@@ -35,6 +35,165 @@
     </message>
 </context>
 <context>
+    <name>CandidateDialog</name>
+    <message>
+        <source>选用</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>候选方案</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>把所选方案的m³q、q、d1、m填入第3步的输入框</source>
+        <translation>Types the chosen row's m³q, q, d1 and m into the entries of step 3</translation>
+    </message>
+    <message>
+        <source>黄底粗体的行：m取auto时按表注选取的行（m³q最小，d1不带括号的优先）。</source>
+        <translation>Bold on yellow: the row chosen by the table's note when m is auto (least m³q, d1 without brackets first).</translation>
+    </message>
+    <message>
+        <source>打开时选中此行；单击列标题可按该列排序</source>
+        <translation>Selected on opening; click a column heading to sort by that column</translation>
+    </message>
+    <message>
+        <source>要求m³q≥%1，蜗杆基本参数表中没有满足的行：</source>
+        <translation>Required m³q≥%1: no row of the worm parameter table meets it:</translation>
+    </message>
+    <message>
+        <source>要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：</source>
+        <translation>Required m³q≥%1: %2 rows of the worm parameter table meet it (by %3, %4):</translation>
+    </message>
+    <message>
+        <source>从小到大</source>
+        <translation>smallest first</translation>
+    </message>
+    <message>
+        <source>从大到小</source>
+        <translation>largest first</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateModel</name>
+    <message>
+        <source>带括号的蜗杆直径尽可能不用。</source>
+        <translation>Avoid a bracketed worm diameter where possible.</translation>
+    </message>
+    <message>
+        <source>第%1步 %2：</source>
+        <translation>Step %1 %2:</translation>
+    </message>
+    <message>
+        <source>模数m</source>
+        <translation>module m</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径d1</source>
+        <translation>worm reference diameter d1</translation>
+    </message>
+    <message>
+        <source>直径系数q</source>
+        <translation>diameter factor q</translation>
+    </message>
+    <message>
+        <source>中心距a</source>
+        <translation>centre distance a</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周速度V2</source>
+        <translation>wheel pitch line speed V2</translation>
+    </message>
+    <message>
+        <source>滑动速度Vs</source>
+        <translation>sliding speed Vs</translation>
+    </message>
+    <message>
+        <source>传动效率η</source>
+        <translation>efficiency η</translation>
+    </message>
+    <message>
+        <source>弯曲应力σF</source>
+        <translation>bending stress σF</translation>
+    </message>
+    <message>
+        <source>许用弯曲应力[σF]</source>
+        <translation>allowable bending stress [σF]</translation>
+    </message>
+    <message>
+        <source>温升Δt</source>
+        <translation>temperature rise Δt</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>蜗杆模数</source>
+        <translation>Module of the worm</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径，带括号的尽可能不用</source>
+        <translation>Worm reference diameter; avoid a bracketed one</translation>
+    </message>
+    <message>
+        <source>蜗杆直径系数</source>
+        <translation>Worm diameter factor</translation>
+    </message>
+    <message>
+        <source>蜗杆基本参数表中的m³q</source>
+        <translation>m³q from the worm parameter table</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的中心距</source>
+        <translation>Centre distance of the drive</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周速度</source>
+        <translation>Pitch line speed of the wheel</translation>
+    </message>
+    <message>
+        <source>蜗杆的滑动速度</source>
+        <translation>Sliding speed of the worm</translation>
+    </message>
+    <message>
+        <source>传动效率</source>
+        <translation>Efficiency of the drive</translation>
+    </message>
+    <message>
+        <source>蜗轮实际弯曲应力</source>
+        <translation>Bending stress of the wheel</translation>
+    </message>
+    <message>
+        <source>蜗轮许用弯曲应力</source>
+        <translation>Allowable bending stress of the wheel</translation>
+    </message>
+    <message>
+        <source>润滑油的温升（闭式传动）</source>
+        <translation>Oil temperature rise (closed drive)</translation>
+    </message>
+    <message>
+        <source>完成，或停在第几步及原因</source>
+        <translation>Complete, or the step stopped in and why</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateOutput</name>
+    <message>
+        <source>结论</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>要求m³q≥%1，满足的蜗杆参数共%2行（按中心距a排列，单位mm、m/s、MPa、℃）
+</source>
+        <translation>Required m³q≥%1: %2 rows of worm parameters meet it (by centre distance a; mm, m/s, MPa, ℃)
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>未知的选项“%1%2”；用法见 --help（%3）
@@ -283,6 +442,14 @@
         <source>保存设计</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>三维模型</source>
+        <translation>3D model</translation>
+    </message>
+    <message>
+        <source>生成蜗杆与蜗轮啮合的三维实体模型（STEP），并给出各零件的体积与质量</source>
+        <translation>Builds a solid model of the worm meshing with the wheel (STEP) and gives each part's volume and mass</translation>
+    </message>
 </context>
 <context>
     <name>FormWoGanMain</name>
@@ -508,6 +675,22 @@
         <source>候选方案</source>
         <translation>Candidates</translation>
     </message>
+    <message>
+        <source>各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。</source>
+        <translation>Each row's ρ′ and YF are looked up in the tables; whether the efficiency is close to the estimate and whether the temperature rise is acceptable are answered "yes". </translation>
+    </message>
+    <message>
+        <source>温升按第5步输入的表面传热系数h=%1计算。</source>
+        <translation>The temperature rise uses the heat transfer coefficient h=%1 entered in step 5. </translation>
+    </message>
+    <message>
+        <source>第5步尚未输入表面传热系数h，温升按h=%1估算。</source>
+        <translation>No heat transfer coefficient h is entered in step 5 yet: the temperature rise is estimated with h=%1. </translation>
+    </message>
+    <message>
+        <source>灰色的行在所示步骤停止，鼠标停在行上可见原因。</source>
+        <translation>Grey rows stop in the step shown; rest the mouse on a row to see why.</translation>
+    </message>
 </context>
 <context>
     <name>Formv</name>
@@ -589,6 +772,47 @@
     <message>
         <source>圆柱蜗杆传动设计计算</source>
         <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModule</name>
+    <message>
+        <source>无法载入三维模型模块 wormdrive-model：%1</source>
+        <translation>The 3D model module wormdrive-model cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。</source>
+        <translation>The 3D model module (package wormdrive-model) is not installed: no 3D model can be built.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelProgressDialog</name>
+    <message>
+        <source>正在生成三维模型…</source>
+        <translation>Building the 3D model…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
+    <name>ModelReport</name>
+    <message>
+        <source>%1：体积 %2 mm³，质量 %3 kg</source>
+        <translation>%1: volume %2 mm³, mass %3 kg</translation>
+    </message>
+    <message>
+        <source>蜗杆</source>
+        <translation>Worm</translation>
+    </message>
+    <message>
+        <source>蜗轮</source>
+        <translation>Wheel</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1147,45 @@ v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
     </message>
 </context>
 <context>
+    <name>SolidModelOutput</name>
+    <message>
+        <source>蜗杆传动三维模型.step</source>
+        <translation>worm_drive_model.step</translation>
+    </message>
+    <message>
+        <source>STEP 文件 (*.step *.stp)</source>
+        <translation>STEP files (*.step *.stp)</translation>
+    </message>
+    <message>
+        <source>保存三维模型</source>
+        <translation>Save 3D model</translation>
+    </message>
+    <message>
+        <source>无法生成三维模型：<byte value="xd" />
+</source>
+        <translation>The 3D model cannot be built:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>模块没有给出模型。</source>
+        <translation>The module gave no model.</translation>
+    </message>
+    <message>
+        <source>无法保存文件：<byte value="xd" />
+</source>
+        <translation>The file cannot be saved:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>三维模型已保存：%1</source>
+        <translation>3D model saved: %1</translation>
+    </message>
+    <message>
+        <source>生成三维模型时出错。</source>
+        <translation>An error occurred while building the 3D model.</translation>
+    </message>
+</context>
+<context>
     <name>batch</name>
     <message>
         <source>第%1步 %2: %3</source>
@@ -975,6 +1238,18 @@ v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
     <message>
         <source>无法生成零件图。</source>
         <translation>The drawings cannot be made.</translation>
+    </message>
+    <message>
+        <source>正在生成三维模型…</source>
+        <translation>Building the 3D model…</translation>
+    </message>
+    <message>
+        <source>无法生成三维模型。</source>
+        <translation>The 3D model cannot be built.</translation>
+    </message>
+    <message>
+        <source>用时：蜗杆 %1 s，蜗轮 %2 s，STEP %3 s</source>
+        <translation>Time: worm %1 s, wheel %2 s, STEP %3 s</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1875,78 @@ Please check the wheel speed n2, the service life and the hours per day.</transl
     <message>
         <source>蜗轮当量齿数Zv=%1超出齿形系数YF表的范围（%2～%3），请自行选取YF。</source>
         <translation>The virtual number of teeth Zv=%1 is beyond the table of the tooth form factor (%2～%3): please choose YF yourself.</translation>
+    </message>
+    <message>
+        <source>弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。</source>
+        <translation>The elasticity factor ZE is 0, so the required m³q is 0 too: no candidates can be listed.</translation>
+    </message>
+    <message>
+        <source>Kv不可用</source>
+        <translation>Kv not usable</translation>
+    </message>
+    <message>
+        <source>蜗轮材料不可用</source>
+        <translation>wheel material not usable</translation>
+    </message>
+    <message>
+        <source>ρ′超出表的范围</source>
+        <translation>ρ′ beyond its table</translation>
+    </message>
+    <message>
+        <source>效率与初定值不接近</source>
+        <translation>efficiency far from estimate</translation>
+    </message>
+    <message>
+        <source>YF超出表的范围</source>
+        <translation>YF beyond its table</translation>
+    </message>
+    <message>
+        <source>弯曲强度不合格</source>
+        <translation>bending check fails</translation>
+    </message>
+    <message>
+        <source>未给出表面传热系数h</source>
+        <translation>no heat transfer coefficient h</translation>
+    </message>
+    <message>
+        <source>数值超出范围</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>ρ′表中无此材料组合</source>
+        <translation>materials not in the ρ′ table</translation>
+    </message>
+    <message>
+        <source>温升不合格</source>
+        <translation>temperature rise too high</translation>
+    </message>
+    <message>
+        <source>温升无法计算</source>
+        <translation>temperature rise not computable</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>设计缺少数据</source>
+        <translation>design lacks data</translation>
+    </message>
+    <message>
+        <source>第%1步 %2</source>
+        <translation>Step %1 %2</translation>
+    </message>
+    <message>
+        <source>m=%1、d1=%2的方案将中途停止（%3）。<byte value="xd" />
+仍然选用吗？</source>
+        <translation>The row m=%1, d1=%2 will stop on the way (%3).<byte value="xd" />
+Choose it all the same?</translation>
+    </message>
+    <message>
+        <source>m=%1、d1=%2的方案将在第%3步停止（%4）。<byte value="xd" />
+仍然选用吗？</source>
+        <translation>The row m=%1, d1=%2 will stop in step %3 (%4).<byte value="xd" />
+Choose it all the same?</translation>
     </message>
 </context>
 <context>

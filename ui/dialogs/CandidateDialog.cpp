@@ -1,5 +1,7 @@
 #include "dialogs/CandidateDialog.h"
 
+#include "ShownText.h"
+
 #include "dialogs/CandidateCellDelegate.h"
 #include "dialogs/CandidateModel.h"
 #include "entries/PrimeLook.h"
@@ -37,9 +39,9 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
     : QDialog(parent), interaction_(interaction), model_(new CandidateModel(this)),
       sorted_(new QSortFilterProxyModel(this)), view_(new QTableView(this)),
       heading_(new QLabel(this)), noRow_(new QLabel(this)), legend_(new QLabel(this)),
-      note_(new QLabel(this)), chooseButton_(new QPushButton(QStringLiteral("选用"), this)),
-      closeButton_(new QPushButton(QStringLiteral("关闭"), this)) {
-    setWindowTitle(QStringLiteral("候选方案"));
+      note_(new QLabel(this)), chooseButton_(new QPushButton(tr("选用"), this)),
+      closeButton_(new QPushButton(tr("关闭"), this)) {
+    setWindowTitle(tr("候选方案"));
     setObjectName(QStringLiteral("CandidateDialog"));
     view_->setObjectName(QStringLiteral("tableCandidates"));
     chooseButton_->setObjectName(QStringLiteral("cmdChoose"));
@@ -56,10 +58,9 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
         button->setFixedSize(80, 33);
         button->setAutoDefault(false);
     }
-    chooseButton_->setToolTip(QStringLiteral("把所选方案的m³q、q、d1、m填入第3步的输入框"));
-    legend_->setText(
-        QStringLiteral("黄底粗体的行：m取auto时按表注选取的行（m³q最小，d1不带括号的优先）。"));
-    legend_->setToolTip(QStringLiteral("打开时选中此行；单击列标题可按该列排序"));
+    chooseButton_->setToolTip(tr("把所选方案的m³q、q、d1、m填入第3步的输入框"));
+    legend_->setText(tr("黄底粗体的行：m取auto时按表注选取的行（m³q最小，d1不带括号的优先）。"));
+    legend_->setToolTip(tr("打开时选中此行；单击列标题可按该列排序"));
     noRow_->setWordWrap(true);
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::RichText);
@@ -143,7 +144,7 @@ void CandidateDialog::prepare() {
 
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {
     const bool empty = table.candidates.empty();
-    noRow_->setText(toQt(table.noRow));
+    noRow_->setText(shownText(table.noRow));
     noRow_->setVisible(empty);
     note_->setText(note);
     note_->setTextFormat(Qt::PlainText);
@@ -173,18 +174,16 @@ void CandidateDialog::showHeading() {
     const CandidateTable& table = model_->table();
     const QString required = toQt(numberText(table.m3qMin));
     if (table.candidates.empty()) {
-        heading_->setText(
-            QStringLiteral("要求m³q≥%1，蜗杆基本参数表中没有满足的行：").arg(required));
+        heading_->setText(tr("要求m³q≥%1，蜗杆基本参数表中没有满足的行：").arg(required));
         return;
     }
     const QHeaderView* header = view_->horizontalHeader();
     const bool ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
-    heading_->setText(
-        QStringLiteral("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：")
-            .arg(required)
-            .arg(table.candidates.size())
-            .arg(CandidateModel::sortName(header->sortIndicatorSection()),
-                 ascending ? QStringLiteral("从小到大") : QStringLiteral("从大到小")));
+    heading_->setText(tr("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：")
+                          .arg(required)
+                          .arg(table.candidates.size())
+                          .arg(CandidateModel::sortName(header->sortIndicatorSection()),
+                               ascending ? tr("从小到大") : tr("从大到小")));
 }
 
 void CandidateDialog::fitColumns() {

@@ -1,5 +1,7 @@
 #include "dialogs/CandidateModel.h"
 
+#include "ShownText.h"
+
 #include "pictures/SongFont.h"
 #include "record/NumberText.h"
 #include "session/Text.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
 
@@ -49,8 +52,22 @@ bool complete(const Candidate& candidate) {
 }
 
 // A message as a tooltip: its CR LF as line breaks.
-QString messageText(const std::string& text) {
-    return toQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString messageText(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Where a run stopped: the entry or button as its window labels it.
+QString stopPlace(const DesignStop& stop) {
+    static constexpr const char* kWindows[] = {"FormWoGanMain", "FormZK", "Formm3q", "Formv",
+                                               "FormSigmaF"};
+    if (stop.step >= 1 && stop.step <= 5) {
+        const QString where =
+            QCoreApplication::translate(kWindows[stop.step - 1], stop.where.c_str());
+        if (where.toStdString() != stop.where) {
+            return where;
+        }
+    }
+    return shownText(stop.where);
 }
 
 } // namespace
@@ -101,7 +118,7 @@ QVariant CandidateModel::display(const Candidate& candidate, int column) const {
     case A:
         return toQt(numberText(candidate.a));
     case Verdict:
-        return toQt(CandidateVerdict(candidate));
+        return shownText(CandidateVerdictText(candidate));
     default:
         if (const auto value = quantity(candidate, column)) {
             return toQt(numberText(*value));
@@ -138,14 +155,16 @@ QVariant CandidateModel::sortValue(const Candidate& candidate, int column) const
 QString CandidateModel::toolTip(const Candidate& candidate) const {
     QStringList lines;
     if (candidate.row.bracketed) {
-        lines << QStringLiteral("带括号的蜗杆直径尽可能不用。");
+        lines << tr("带括号的蜗杆直径尽可能不用。");
     }
     const DesignResult& result = candidate.result;
     if (result.outcome == DesignOutcome::Stopped) {
-        lines << QStringLiteral("第%1步 %2：").arg(result.stop.step).arg(toQt(result.stop.where))
-              << messageText(result.stop.text);
+        const DesignStop& stop = result.stop;
+        lines << tr("第%1步 %2：").arg(stop.step).arg(stopPlace(stop))
+              << messageText(stop.source != nullptr ? shownText(stop.source, stop.args)
+                                                    : shownText(stop.text));
     } else if (result.outcome == DesignOutcome::Unusable) {
-        lines << messageText(result.cause);
+        lines << messageText(shownText(result.cause));
     }
     return lines.join(u'\n');
 }
@@ -190,12 +209,10 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
 }
 
 QString CandidateModel::sortName(int column) {
-    static const QStringList names{QStringLiteral("模数m"),      QStringLiteral("蜗杆分度圆直径d1"),
-                                   QStringLiteral("直径系数q"),  QStringLiteral("m³q"),
-                                   QStringLiteral("中心距a"),    QStringLiteral("蜗轮圆周速度V2"),
-                                   QStringLiteral("滑动速度Vs"), QStringLiteral("传动效率η"),
-                                   QStringLiteral("弯曲应力σF"), QStringLiteral("许用弯曲应力[σF]"),
-                                   QStringLiteral("温升Δt"),     QStringLiteral("结论")};
+    const QStringList names{
+        tr("模数m"),      tr("蜗杆分度圆直径d1"), tr("直径系数q"),  QStringLiteral("m³q"),
+        tr("中心距a"),    tr("蜗轮圆周速度V2"),   tr("滑动速度Vs"), tr("传动效率η"),
+        tr("弯曲应力σF"), tr("许用弯曲应力[σF]"), tr("温升Δt"),     tr("结论")};
     return names.value(column);
 }
 
@@ -203,24 +220,24 @@ QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    static const QStringList heads{
+    const QStringList heads{
         QStringLiteral("m(mm)"),     QStringLiteral("d1(mm)"), QStringLiteral("q"),
         QStringLiteral("m³q(mm³)"),  QStringLiteral("a(mm)"),  QStringLiteral("V2(m/s)"),
         QStringLiteral("Vs(m/s)"),   QStringLiteral("η"),      QStringLiteral("σF(MPa)"),
-        QStringLiteral("[σF](MPa)"), QStringLiteral("Δt(℃)"),  QStringLiteral("结论")};
-    static const QStringList tips{
-        QStringLiteral("蜗杆模数"),
-        QStringLiteral("蜗杆分度圆直径，带括号的尽可能不用"),
-        QStringLiteral("蜗杆直径系数"),
-        QStringLiteral("蜗杆基本参数表中的m³q"),
-        QStringLiteral("蜗杆传动的中心距"),
-        QStringLiteral("蜗轮圆周速度"),
-        QStringLiteral("蜗杆的滑动速度"),
-        QStringLiteral("传动效率"),
-        QStringLiteral("蜗轮实际弯曲应力"),
-        QStringLiteral("蜗轮许用弯曲应力"),
-        QStringLiteral("润滑油的温升（闭式传动）"),
-        QStringLiteral("完成，或停在第几步及原因"),
+        QStringLiteral("[σF](MPa)"), QStringLiteral("Δt(℃)"),  tr("结论")};
+    const QStringList tips{
+        tr("蜗杆模数"),
+        tr("蜗杆分度圆直径，带括号的尽可能不用"),
+        tr("蜗杆直径系数"),
+        tr("蜗杆基本参数表中的m³q"),
+        tr("蜗杆传动的中心距"),
+        tr("蜗轮圆周速度"),
+        tr("蜗杆的滑动速度"),
+        tr("传动效率"),
+        tr("蜗轮实际弯曲应力"),
+        tr("蜗轮许用弯曲应力"),
+        tr("润滑油的温升（闭式传动）"),
+        tr("完成，或停在第几步及原因"),
     };
     if (role == Qt::DisplayRole) {
         return heads.value(section);

@@ -2,10 +2,12 @@
 
 #include "session/Interaction.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString workingText() {
-    return QStringLiteral("正在生成三维模型…");
+    return QCoreApplication::translate("ModelProgressDialog", "正在生成三维模型…");
 }
 
 } // namespace
@@ -15,7 +17,7 @@ ModelProgressDialog::ModelProgressDialog(QWidget* parent) : QProgressDialog(pare
     setWindowTitle(applicationTitle());
     setWindowModality(Qt::ApplicationModal);
     setLabelText(workingText());
-    setCancelButtonText(QStringLiteral("取消"));
+    setCancelButtonText(tr("取消"));
     setRange(0, 100);
     setMinimumDuration(0);
     setAutoClose(false);
@@ -45,5 +47,5 @@ void ModelProgressDialog::askToCancel() {
         return;
     }
     cancelAsked_ = true;
-    setLabelText(QStringLiteral("正在取消…"));
+    setLabelText(tr("正在取消…"));
 }

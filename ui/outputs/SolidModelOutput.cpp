@@ -1,5 +1,7 @@
 #include "outputs/SolidModelOutput.h"
 
+#include <QCoreApplication>
+
 #include "design/DesignResult.h"
 #include "design/DriveGeometry.h"
 #include "modules/ModelModule.h"
@@ -54,7 +56,7 @@ ModelStepFunction loadInstalledModelModule(QString* error) {
 
 SolidModelOutput::SolidModelOutput(Interaction& interaction, ModelLoader loader)
     : interaction_(interaction), loader_(std::move(loader)),
-      fileName_(QStringLiteral("蜗杆传动三维模型.step")) {}
+      fileName_(QCoreApplication::translate("SolidModelOutput", "蜗杆传动三维模型.step")) {}
 
 bool SolidModelOutput::save(QWidget* parent, const DesignResult& design) {
     QString error;
@@ -65,9 +67,10 @@ bool SolidModelOutput::save(QWidget* parent, const DesignResult& design) {
     }
     Interaction::SaveRequest request;
     request.initialName = fileName_;
-    request.filters = QStringList{QStringLiteral("STEP 文件 (*.step *.stp)")};
+    request.filters =
+        QStringList{QCoreApplication::translate("SolidModelOutput", "STEP 文件 (*.step *.stp)")};
     request.defaultSuffix = QStringLiteral("step");
-    request.title = QStringLiteral("保存三维模型");
+    request.title = QCoreApplication::translate("SolidModelOutput", "保存三维模型");
     const QString path = interaction_.saveFileName(parent, request);
     if (path.isEmpty()) {
         return false;
@@ -81,19 +84,23 @@ bool SolidModelOutput::save(QWidget* parent, const DesignResult& design) {
         return false;
     }
     if (!model.error.empty() || model.bytes.empty()) {
-        critical(
-            interaction_, parent,
-            QStringLiteral("无法生成三维模型：\r\n") +
-                (model.error.empty() ? QStringLiteral("模块没有给出模型。") : toQt(model.error)));
+        critical(interaction_, parent,
+                 QCoreApplication::translate("SolidModelOutput", "无法生成三维模型：\r\n") +
+                     (model.error.empty()
+                          ? QCoreApplication::translate("SolidModelOutput", "模块没有给出模型。")
+                          : toQt(model.error)));
         return false;
     }
     const QByteArray bytes(model.bytes.data(), qsizetype(model.bytes.size()));
     if (!saveWholeFile(path, bytes, &error)) {
-        critical(interaction_, parent, QStringLiteral("无法保存文件：\r\n") + error);
+        critical(interaction_, parent,
+                 QCoreApplication::translate("SolidModelOutput", "无法保存文件：\r\n") + error);
         return false;
     }
-    const QStringList lines = QStringList{QStringLiteral("三维模型已保存：%1").arg(path)} +
-                              modelPartLines(model, parts.worm, parts.wheel);
+    const QStringList lines =
+        QStringList{
+            QCoreApplication::translate("SolidModelOutput", "三维模型已保存：%1").arg(path)} +
+        modelPartLines(model, parts.worm, parts.wheel);
     interaction_.message(parent,
                          {MessageStyle::Information, toUtf8(lines.join(QStringLiteral("\r\n")))});
     return true;
@@ -112,7 +119,8 @@ ModelStepResult SolidModelOutput::build(QWidget* parent, ModelStepFunction step,
         try {
             model = step(geometry, request);
         } catch (...) {
-            model.error = "生成三维模型时出错。";
+            model.error =
+                toUtf8(QCoreApplication::translate("SolidModelOutput", "生成三维模型时出错。"));
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });

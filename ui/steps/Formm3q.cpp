@@ -273,20 +273,20 @@ std::optional<Message> Formm3q::showCandidates() {
     const std::string h = hEntered ? numberText(record().hHeat) : std::string(kAssumedHeatTransfer);
     Design rest;
     rest.set("hHeat", h);
-    QString note = QStringLiteral(
-        "各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。");
+    QString note =
+        tr("各行的ρ′、YF由表中查取；实际效率与初定效率是否接近、温升是否符合要求均按“是”计算。");
     if (choices.workingCondition == kClosedDrive) {
-        note += hEntered
-                    ? QStringLiteral("温升按第5步输入的表面传热系数h=%1计算。").arg(toQt(h))
-                    : QStringLiteral("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
+        note += hEntered ? tr("温升按第5步输入的表面传热系数h=%1计算。").arg(toQt(h))
+                         : tr("第5步尚未输入表面传热系数h，温升按h=%1估算。").arg(toQt(h));
     }
-    note += QStringLiteral("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
+    note += tr("灰色的行在所示步骤停止，鼠标停在行上可见原因。");
     CandidateTable table = ComputeCandidateTable(point, rest);
     if (table.before) {
         // The required m³q itself gives no table: the dialog goes, as with no minimum.
         candidates_->close();
         const DesignStop& stop = table.before->stop;
-        return Message{stop.style.value_or(MessageStyle::Exclamation), stop.text};
+        return Message{stop.style.value_or(MessageStyle::Exclamation), stop.text, stop.source,
+                       stop.args};
     }
     candidates_->showTable(std::move(table), note);
     return std::nullopt;
