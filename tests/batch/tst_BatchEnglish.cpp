@@ -107,6 +107,33 @@ private slots:
         QCOMPARE(run.out, readFile(kData + u'/' + golden));
     }
 
+    // The candidate table: its text in the language asked for, its JSON the same in both.
+    void candidates_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("golden");
+        const QString design = QStringLiteral("../design/candidates_closed.design");
+        QTest::newRow("text, English")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed_en.txt");
+        QTest::newRow("text, Chinese")
+            << QStringList{QStringLiteral("--lang=zh"), QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("JSON, English")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--format=json"),
+                           QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed.json");
+    }
+    void candidates() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, golden);
+        const Run run = runBatch(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray expected = readFile(kData + u'/' + golden);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(run.out, expected);
+    }
+
     // The tool's errors and a design's stop in both languages.
     void messages_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -158,6 +185,11 @@ private slots:
             << QStringList{"refused/life_empty.design"} << 1
             << readFile(kData + QStringLiteral("/refused/life_empty.stderr"))
             << QByteArray("Step 1 Show: Please enter the service life.\n");
+        QTest::newRow("candidate table with a zero ZE")
+            << QStringList{"--candidates", "candidates/ZE_zero.design"} << 1
+            << QByteArray("第3步 ZE: 弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。\n")
+            << QByteArray("Step 3 ZE: The elasticity factor ZE is 0, so the required m³q is 0 "
+                          "too: no candidates can be listed.\n");
         QTest::newRow("zero n1") << QStringList{"refused/n1_zero.design"} << 1
                                  << QByteArray("第1步 n1: 无效的参数！\n")
                                  << QByteArray("Step 1 n1: Invalid value!\n");

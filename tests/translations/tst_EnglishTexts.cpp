@@ -3,11 +3,14 @@
 #include "calc/BendingCheck.h"
 #include "calc/EfficiencyChecks.h"
 #include "calc/ThreadsAndLoad.h"
+#include "design/CandidateTable.h"
+#include "modules/ModelModule.h"
 #include "record/ParameterList.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -32,6 +35,17 @@ DesignRecord bendingFailed() {
     r.sigmaF = 49.79f;
     r.sigmaFAllow = 48.0f;
     return r;
+}
+
+// A row of the candidate table whose run stopped in `step` at `where`.
+Candidate stoppedCandidate(int step, const char* where, const char* text) {
+    Candidate c;
+    c.row.mText = "20";
+    c.row.d1Text = "140";
+    c.row.bracketed = true;
+    c.result.outcome = DesignOutcome::Stopped;
+    c.result.stop = {step, where, text, MessageStyle::Exclamation};
+    return c;
 }
 
 const std::vector<Case>& cases() {
@@ -107,6 +121,36 @@ const std::vector<Case>& cases() {
                         "·Wheel material: CuSn10P1 sand cast\r\n"
                         "·Worm material: 40 45 40Cr 40CrNi 42SiMn hardened\r\n"
                         "·Worm surface hardness: (45～55)HRC\r\n")},
+        {"question before choosing a stopped candidate",
+         [] {
+             return shownText(
+                 StoppedCandidateQuestion(stoppedCandidate(4, "检验Kv", "Kv不可用！")));
+         },
+         QStringLiteral("m=20、d1=(140)的方案将在第4步停止（Kv不可用）。\r\n仍然选用吗？"),
+         QStringLiteral("The row m=20, d1=(140) will stop in step 4 (Kv not usable).\r\n"
+                        "Choose it all the same?")},
+        {"verdict of a candidate whose materials have no ρ′ column",
+         [] {
+             return shownText(
+                 CandidateVerdictText(stoppedCandidate(4, "ρ′", kNoFrictionAngleColumn)));
+         },
+         QStringLiteral("第4步 ρ′表中无此材料组合"),
+         QStringLiteral("Step 4 materials not in the ρ′ table")},
+        {"candidate table refused for a zero ZE",
+         [] { return shownText(RequiredM3qEntriesStop("140", "0")->text); },
+         QStringLiteral("弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。"),
+         QStringLiteral("The elasticity factor ZE is 0, so the required m³q is 0 too: no "
+                        "candidates can be listed.")},
+        {"solid model module not installed",
+         [] {
+             const QTemporaryDir empty;
+             QString error;
+             ModelModule module;
+             return module.load(&error, {empty.path()}) ? QString() : error;
+         },
+         QStringLiteral("未安装三维模型模块（软件包 wormdrive-model），无法生成三维模型。"),
+         QStringLiteral("The 3D model module (package wormdrive-model) is not installed: no "
+                        "3D model can be built.")},
     };
     return all;
 }
