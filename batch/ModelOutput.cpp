@@ -14,7 +14,8 @@ namespace {
 bool ShowProgress(int percent, const char* phase, void*) {
     static const QByteArray working =
         QCoreApplication::translate("batch", "正在生成三维模型…").toUtf8();
-    std::fprintf(stderr, "\r%s %s %3d%%\x1b[K", working.constData(), phase, percent);
+    std::fprintf(stderr, "\r%s %s %3d%%\x1b[K", working.constData(),
+                 modelPhaseText(phase).toUtf8().constData(), percent);
     std::fflush(stderr);
     return true;
 }

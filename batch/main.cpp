@@ -150,8 +150,8 @@ int writeOutput(const QByteArray& output) {
 // The candidate table of the design, or why there is none: exit 1 for a stop
 // before the required m³q, exit 2 for unusable input.
 int printCandidates(const Design& design, OutputFormat format) {
-    if (const std::string refusal = CandidateTableRefusal(design); !refusal.empty()) {
-        printShown(refusal);
+    if (const Message refusal = CandidateTableRefusalText(design); !refusal.text.empty()) {
+        printError(shownText(refusal).toStdString());
         return kUnusable;
     }
     const CandidateTable table = ComputeCandidateTable(design);

@@ -18,15 +18,26 @@ DesignStop zeroElasticCoefficientStop() {
 
 } // namespace
 
-std::string CandidateTableRefusal(const Design& design) {
+Message CandidateTableRefusalText(const Design& design) {
     for (const std::string_view key : kCandidateKeys) {
         const DesignValue* value = design.value(key);
         if (value && value->text != kAutoValue) {
-            return design.name() + ':' + std::to_string(value->line) + ": 键“" + std::string(key) +
-                   "”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto";
+            const std::string where = design.name() + ':' + std::to_string(value->line) + ": ";
+            Message refusal = filledMessage(
+                MessageStyle::Exclamation,
+                WD_TR("core",
+                      "键“%1”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto"),
+                {std::string(key)});
+            refusal.text = where + refusal.text;
+            refusal.prefix = where;
+            return refusal;
         }
     }
-    return {};
+    return {MessageStyle::Exclamation, {}};
+}
+
+std::string CandidateTableRefusal(const Design& design) {
+    return CandidateTableRefusalText(design).text;
 }
 
 CandidateTable ComputeCandidateTable(const Design& design) {

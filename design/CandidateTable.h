@@ -82,6 +82,8 @@ inline constexpr std::array<std::string_view, 6> kCandidateKeys{"m3q", "q", "d1"
 // Why the design cannot give a candidate table (names the file, the line and
 // the key that fixes a value each candidate fills in); empty when it can.
 std::string CandidateTableRefusal(const Design& design);
+// The same as a message filled from a marked template, the file and line its prefix.
+Message CandidateTableRefusalText(const Design& design);
 
 // The table of a design: run once up to the required m³q, then each row from there.
 // The design must have no CandidateTableRefusal.

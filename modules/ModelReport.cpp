@@ -23,3 +23,12 @@ QStringList modelPartLines(const ModelStepResult& model, bool worm, bool wheel) 
     }
     return lines;
 }
+
+QString modelPhaseText(const char* phase) {
+    // The phases the model module tells, marked here for translation.
+    static constexpr const char* kPhases[] = {QT_TRANSLATE_NOOP("ModelReport", "蜗杆"),
+                                              QT_TRANSLATE_NOOP("ModelReport", "蜗轮"),
+                                              QT_TRANSLATE_NOOP("ModelReport", "完成")};
+    (void)kPhases;
+    return QCoreApplication::translate("ModelReport", phase);
+}

@@ -8,3 +8,7 @@
 // ("蜗杆：体积 1234567 mm³，质量 9.69 kg"), as the batch tool reports them
 // on standard error and the application in its completion message.
 QStringList modelPartLines(const ModelStepResult& model, bool worm, bool wheel);
+
+// The phase a model's progress names ("蜗杆", "蜗轮", "完成") in the
+// interface's language.
+QString modelPhaseText(const char* phase);

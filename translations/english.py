@@ -520,6 +520,9 @@ ENGLISH = {
     "完成": "Complete",
     "设计缺少数据": "design lacks data",
     "第%1步 %2": "Step %1 %2",
+    "键“%1”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto":
+        "Key \"%1\": the candidate rows fill in m3q, q, d1 and m and look up rho and YF "
+        "themselves: leave the key out or write auto",
     "m=%1、d1=%2的方案将中途停止（%3）。\r\n仍然选用吗？":
         "The row m=%1, d1=%2 will stop on the way (%3).\r\nChoose it all the same?",
     "m=%1、d1=%2的方案将在第%3步停止（%4）。\r\n仍然选用吗？":

@@ -814,6 +814,10 @@
         <source>蜗轮</source>
         <translation>Wheel</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Complete</translation>
+    </message>
 </context>
 <context>
     <name>ParameterListOutput</name>
@@ -1947,6 +1951,10 @@ Choose it all the same?</translation>
 仍然选用吗？</source>
         <translation>The row m=%1, d1=%2 will stop in step %3 (%4).<byte value="xd" />
 Choose it all the same?</translation>
+    </message>
+    <message>
+        <source>键“%1”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto</source>
+        <translation>Key "%1": the candidate rows fill in m3q, q, d1 and m and look up rho and YF themselves: leave the key out or write auto</translation>
     </message>
 </context>
 <context>

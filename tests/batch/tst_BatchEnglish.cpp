@@ -190,6 +190,13 @@ private slots:
             << QByteArray("第3步 ZE: 弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。\n")
             << QByteArray("Step 3 ZE: The elasticity factor ZE is 0, so the required m³q is 0 "
                           "too: no candidates can be listed.\n");
+        QTest::newRow("candidate table with a fixed module")
+            << QStringList{"--candidates", "candidates/m_fixed.design"} << 2
+            << QByteArray("candidates/m_fixed.design:18: 键“m”：候选方案逐行填入m3q、q、d1、m"
+                          "并查表取rho、YF，该键须省略或写auto\n")
+            << QByteArray("candidates/m_fixed.design:18: Key \"m\": the candidate rows fill in "
+                          "m3q, q, d1 and m and look up rho and YF themselves: leave the key out "
+                          "or write auto\n");
         QTest::newRow("zero n1") << QStringList{"refused/n1_zero.design"} << 1
                                  << QByteArray("第1步 n1: 无效的参数！\n")
                                  << QByteArray("Step 1 n1: Invalid value!\n");

@@ -38,7 +38,7 @@ bool tellProgress(int percent, const char* phase, void* context) {
     shared->percent = percent;
     {
         const std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->phase = QString::fromUtf8(phase);
+        shared->phase = modelPhaseText(phase);
     }
     return !shared->stop;
 }
