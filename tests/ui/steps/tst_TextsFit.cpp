@@ -5,9 +5,11 @@
 #include "InterfaceLanguage.h"
 #include "RecordingNavigator.h"
 #include "ScriptedInteraction.h"
+#include "dialogs/CandidateDialog.h"
 #include "dialogs/FormCha.h"
 #include "dialogs/FormCha2.h"
 #include "entries/ResultBox.h"
+#include "outputs/ModelProgressDialog.h"
 #include "pictures/SongFont.h"
 #include "steps/FormSigmaF.h"
 #include "steps/FormWoGanMain.h"
@@ -106,8 +108,8 @@ private slots:
     void everyCaptionFits_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("english");
-        for (const char* name :
-             {"FormWoGanMain", "FormZK", "Formm3q", "Formv", "FormSigmaF", "FormCha", "FormCha2"}) {
+        for (const char* name : {"FormWoGanMain", "FormZK", "Formm3q", "Formv", "FormSigmaF",
+                                 "FormCha", "FormCha2", "CandidateDialog", "ModelProgressDialog"}) {
             QTest::addRow("%s, Chinese", name) << QString::fromLatin1(name) << false;
             QTest::addRow("%s, English", name) << QString::fromLatin1(name) << true;
         }
@@ -126,6 +128,9 @@ private slots:
             {"FormSigmaF", [this] { return std::make_unique<FormSigmaF>(session); }},
             {"FormCha", [this] { return std::make_unique<FormCha>(session); }},
             {"FormCha2", [this] { return std::make_unique<FormCha2>(session); }},
+            {"CandidateDialog",
+             [this] { return std::make_unique<CandidateDialog>(interaction, nullptr); }},
+            {"ModelProgressDialog", [] { return std::make_unique<ModelProgressDialog>(nullptr); }},
         };
         const std::unique_ptr<QWidget> shown = make.at(window)();
         shown->show();
