@@ -19,5 +19,7 @@ build_preset dev
 ctest --preset dev -j "$jobs"
 
 build_preset asan
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+# The suppressions used are not listed: tests compare what a tool writes on
+# standard error.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
     ctest --preset asan -j "$jobs"

@@ -107,6 +107,17 @@ private slots:
             << QStringList{QStringLiteral("--format"), QStringLiteral("json"),
                            QStringLiteral("--candidates"), design}
             << QStringLiteral("candidates/closed.json");
+        // In English its text, and its JSON as in Chinese.
+        QTest::newRow("candidates, English text")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed_en.txt");
+        QTest::newRow("candidates, Chinese text asked for")
+            << QStringList{QStringLiteral("--lang=zh"), QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed.txt");
+        QTest::newRow("candidates, JSON in English")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--format=json"),
+                           QStringLiteral("--candidates"), design}
+            << QStringLiteral("candidates/closed.json");
     }
     void completedDesign() {
         QFETCH(QStringList, arguments);

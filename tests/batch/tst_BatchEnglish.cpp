@@ -107,33 +107,6 @@ private slots:
         QCOMPARE(run.out, readFile(kData + u'/' + golden));
     }
 
-    // The candidate table: its text in the language asked for, its JSON the same in both.
-    void candidates_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("golden");
-        const QString design = QStringLiteral("../design/candidates_closed.design");
-        QTest::newRow("text, English")
-            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--candidates"), design}
-            << QStringLiteral("candidates/closed_en.txt");
-        QTest::newRow("text, Chinese")
-            << QStringList{QStringLiteral("--lang=zh"), QStringLiteral("--candidates"), design}
-            << QStringLiteral("candidates/closed.txt");
-        QTest::newRow("JSON, English")
-            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("--format=json"),
-                           QStringLiteral("--candidates"), design}
-            << QStringLiteral("candidates/closed.json");
-    }
-    void candidates() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, golden);
-        const Run run = runBatch(arguments);
-        QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.exitCode, 0);
-        const QByteArray expected = readFile(kData + u'/' + golden);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(run.out, expected);
-    }
-
     // The tool's errors and a design's stop in both languages.
     void messages_data() {
         QTest::addColumn<QStringList>("arguments");
