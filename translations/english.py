@@ -343,14 +343,14 @@ ENGLISH = {
     # the reference pictures
     "I 和 Z<sub>1</sub> 的荐用值": "Recommended i and Z<sub>1</sub>",
     "一般机床进给调速系统、工业用一般调速器及动力传动装置":
-        "Machine tool feeds, general speed reducers and power drives",
+        "Feeds, reducers, power drives",
     "严重冲击": "Heavy shocks",
     "中等冲击": "Moderate shocks",
-    "低速、不重要的传动或手动机构": "Slow or minor drives, hand-operated gear",
+    "低速、不重要的传动或手动机构": "Slow or minor drives, hand gear",
     "动力机": "Driving machine",
     "单缸内燃机": "Single-cylinder engine",
     "双击本图表可完成图表KA与图表Kv之间的切换": "Double-click to switch between the KA and Kv tables",
-    "圆周速度较小、每天工作时间较短的传动": "Low speed drives working few hours a day",
+    "圆周速度较小、每天工作时间较短的传动": "Slow drives, short daily use",
     "圆柱蜗杆传动的当量摩擦角ρ′": "Equivalent friction angle ρ′",
     "均匀": "Uniform",
     "多缸内燃机": "Multi-cylinder engine",
@@ -372,7 +372,7 @@ ENGLISH = {
     "2. 硬度≥45HRC的蜗杆其ρ′值系指齿面Ra(0.2～0.8μm)，经磨合并有充分润滑的情况。":
         "2. ρ′ for worms ≥45HRC: flanks Ra(0.2～0.8μm), run in and well lubricated.",
     "注：小值用于每日偶而工作，大值用于长期连续工作。":
-        "Note: the smaller value for occasional work, the larger for long continuous work.",
+        "Note: lower values for occasional, higher for continuous work.",
     "注：带括号的蜗杆直径尽可能不用。": "Note: avoid the worm diameters in brackets.",
     "滑动速度 v<sub>s</sub>/(m·s<sup>-1</sup>)": "v<sub>s</sub>/(m·s<sup>-1</sup>)",
     "灰铸铁": "Grey iron",
@@ -392,7 +392,7 @@ ENGLISH = {
     "蜗轮圆周\n速度V<sub>2</sub>": "Wheel\nspeed V<sub>2</sub>",
     "蜗轮齿圈材料": "Wheel rim",
     "蜗轮齿形系数 <i>Y</i><sub>F</sub>": "Tooth form factor <i>Y</i><sub>F</sub> of the wheel",
-    "表面淬火": "Surface hardened",
+    "表面淬火": "Hardened",
     "表面渗碳淬火": "Case hardened",
     "表面粗糙度/μm": "Roughness/μm",
     "调质": "Quench & temper",
@@ -402,9 +402,9 @@ ENGLISH = {
     "金属型": "chill",
     "锡青铜": "Tin bronze",
     "齿轮机床分度副读数装置的精密传动、电动机调速传动等":
-        "Precision indexing drives of gear cutting machines, motor speed control",
+        "Indexing drives, motor speed control",
     "齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置":
-        "Feeds of gear cutting and precision machines, fast or heavy reducers, readouts",
+        "Precise feeds, fast or heavy reducers",
     # the table look-ups
     "未选择蜗轮材料，无法从弹性系数ZE表查取ZE。":
         "No wheel material is chosen: ZE cannot be looked up in the table of the elasticity "

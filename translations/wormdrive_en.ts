@@ -928,7 +928,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>注：小值用于每日偶而工作，大值用于长期连续工作。</source>
-        <translation>Note: the smaller value for occasional work, the larger for long continuous work.</translation>
+        <translation>Note: lower values for occasional, higher for continuous work.</translation>
     </message>
     <message>
         <source>双击本图表可完成图表KA与图表Kv之间的切换</source>
@@ -944,23 +944,23 @@ Replace it?</translation>
     </message>
     <message>
         <source>齿轮机床分度副读数装置的精密传动、电动机调速传动等</source>
-        <translation>Precision indexing drives of gear cutting machines, motor speed control</translation>
+        <translation>Indexing drives, motor speed control</translation>
     </message>
     <message>
         <source>齿轮机床或高精度机床的进给系统、工业用高速或重载调速器、一般读数装置</source>
-        <translation>Feeds of gear cutting and precision machines, fast or heavy reducers, readouts</translation>
+        <translation>Precise feeds, fast or heavy reducers</translation>
     </message>
     <message>
         <source>一般机床进给调速系统、工业用一般调速器及动力传动装置</source>
-        <translation>Machine tool feeds, general speed reducers and power drives</translation>
+        <translation>Feeds, reducers, power drives</translation>
     </message>
     <message>
         <source>圆周速度较小、每天工作时间较短的传动</source>
-        <translation>Low speed drives working few hours a day</translation>
+        <translation>Slow drives, short daily use</translation>
     </message>
     <message>
         <source>低速、不重要的传动或手动机构</source>
-        <translation>Slow or minor drives, hand-operated gear</translation>
+        <translation>Slow or minor drives, hand gear</translation>
     </message>
     <message>
         <source>蜗轮圆周
@@ -1120,7 +1120,7 @@ v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
     </message>
     <message>
         <source>表面淬火</source>
-        <translation>Surface hardened</translation>
+        <translation>Hardened</translation>
     </message>
     <message>
         <source>表面渗碳淬火</source>

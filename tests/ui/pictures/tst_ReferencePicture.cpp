@@ -1,3 +1,4 @@
+#include "InterfaceLanguage.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 
@@ -83,8 +84,12 @@ void tst_ReferencePicture::addPictureRows() {
         << Picture(&ReferencePicture::toothFormFactor) << QSize(404, 118) << false;
 }
 
+// The pictures are drawn in the language the system asks for, as the
+// application draws them: the English tables have to fit their cells too.
 void tst_ReferencePicture::initTestCase() {
     registerSongFontSubstitutes();
+    if (systemLanguage() == InterfaceLanguage::English)
+        QVERIFY(installEnglishTexts(*QCoreApplication::instance()));
 }
 
 // Drawing warns of every text that needs more room than its cell gives it.
