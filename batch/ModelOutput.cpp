@@ -28,6 +28,7 @@ QByteArray ModelStepBytes(const ModelModule& module, const DesignResult& result,
     request.worm = worm;
     request.wheel = wheel;
     request.wheelDensity = WheelDensityOf(result.choices.wheelMaterial);
+    nameModelParts(request);
     const bool terminal = isatty(STDERR_FILENO) == 1;
     if (terminal) {
         request.progress = ShowProgress;
@@ -38,9 +39,12 @@ QByteArray ModelStepBytes(const ModelModule& module, const DesignResult& result,
     }
     if (!model.error.empty() || model.bytes.empty()) {
         const QByteArray failed =
-            QCoreApplication::translate("batch", "无法生成三维模型。").toUtf8();
-        std::fprintf(stderr, "%s\n",
-                     model.error.empty() ? failed.constData() : model.error.c_str());
+            model.error.empty()
+                ? QCoreApplication::translate("batch", "无法生成三维模型。").toUtf8()
+                : QCoreApplication::translate("batch", "无法生成三维模型：%1")
+                      .arg(modelErrorText(model))
+                      .toUtf8();
+        std::fprintf(stderr, "%s\n", failed.constData());
         return {};
     }
     for (const QString& line : modelPartLines(model, worm, wheel)) {

@@ -46,7 +46,8 @@ extern "C" Q_DECL_EXPORT QByteArray wormdriveDrawingBytes(const DesignResult& re
     } else if (parts == DrawingParts::Worm) {
         part = DrawingPart::Worm;
     }
-    const std::vector<DrawingSheet> sheets = ComposePartDrawings(result, part, date);
+    const std::vector<DrawingSheet> sheets =
+        ComposePartDrawings(result, part, date, shownDrawingText);
     switch (format) {
     case DrawingFormat::Dxf:
         return drawingBytes(sheets, DrawingForm::Dxf);

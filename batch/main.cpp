@@ -59,9 +59,9 @@ std::string shownStop(const DesignStop& stop) {
         .toStdString();
 }
 
-// A text of the core in the interface's language.
-void printShown(const std::string& text) {
-    printError(shownText(text).toStdString());
+// A message of the core in the interface's language.
+void printShown(const Message& message) {
+    printError(shownText(message).toStdString());
 }
 
 int unusable(const QString& text) {
@@ -334,9 +334,9 @@ int main(int argc, char* argv[]) {
     if (!bytes) {
         return unusable(readError);
     }
-    std::string error;
+    Message error;
     const auto design = Design::parse(std::string_view(bytes->constData(), bytes->size()),
-                                      path.toStdString(), &error);
+                                      path.toStdString(), nullptr, &error);
     if (!design) {
         printShown(error);
         return kUnusable;

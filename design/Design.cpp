@@ -9,10 +9,27 @@
 
 namespace {
 
-std::string lineError(std::string_view file, int line, std::string_view key,
-                      const std::string& reason) {
-    return std::string(file) + ':' + std::to_string(line) + ": 键“" + shownText(key) + "”：" +
-           reason;
+// The reason about `key` as a message, `where` (file and line) before it.
+Message keyMessage(const std::string& where, std::string_view key, const KeyRefusal& reason) {
+    std::vector<std::string> args{shownText(key)};
+    args.insert(args.end(), reason.args.begin(), reason.args.end());
+    Message message = filledMessage(MessageStyle::Exclamation, reason.source, std::move(args));
+    message.text = where + message.text;
+    message.prefix = where;
+    return message;
+}
+
+// A message about the file as a whole or one of its lines.
+Message fileMessage(const std::string& where, const char* source,
+                    std::vector<std::string> args = {}) {
+    Message message = filledMessage(MessageStyle::Exclamation, source, std::move(args));
+    message.text = where + message.text;
+    message.prefix = where;
+    return message;
+}
+
+std::string lineWhere(std::string_view file, int line) {
+    return std::string(file) + ':' + std::to_string(line) + ": ";
 }
 
 bool isDigit(char c) {
@@ -54,39 +71,49 @@ std::string autoKeys() {
     return keys;
 }
 
-std::string autoRefusal() {
-    return "值“auto”只能用于" + autoKeys() + "，该输入框须输入数字";
-}
-
-// Why a value cannot be given to this key; empty when it can.
-std::string refusal(const DesignKey& key, std::string_view text) {
+// Why a value cannot be given to this key; none when it can.
+KeyRefusal refusal(const DesignKey& key, std::string_view text) {
     switch (key.kind) {
     case DesignKeyKind::Entry:
         if (text == kAutoValue) {
-            return key.takesAuto ? std::string() : autoRefusal();
+            return key.takesAuto
+                       ? KeyRefusal{}
+                       : KeyRefusal{WD_TR("core", "键“%1”：值“auto”只能用于%2，该输入框须输入数字"),
+                                    {autoKeys()}};
         }
         if (!isEntryText(text)) {
-            return "值“" + shownText(text) + "”不能输入该输入框：只能由数字和至多一个小数点组成";
+            return {WD_TR("core", "键“%1”：值“%2”不能输入该输入框：只能由数字和至多一个小数点组成"),
+                    {shownText(text)}};
         }
         if (text.size() > static_cast<std::size_t>(key.maxLength)) {
-            return "值“" + shownText(text) + "”超过该输入框的最大长度" +
-                   std::to_string(key.maxLength) + "个字符";
+            return {WD_TR("core", "键“%1”：值“%2”超过该输入框的最大长度%3个字符"),
+                    {shownText(text), std::to_string(key.maxLength)}};
         }
         return {};
     case DesignKeyKind::List:
         if (listPosition(key, text) < 0) {
-            return "值“" + shownText(text) + "”不是该列表的选项，应为选项文字或其位置" +
-                   std::to_string(key.firstPosition) + "～" +
-                   std::to_string(key.firstPosition + static_cast<int>(key.items.size()) - 1);
+            return {WD_TR("core", "键“%1”：值“%2”不是该列表的选项，应为选项文字或其位置%3～%4"),
+                    {shownText(text), std::to_string(key.firstPosition),
+                     std::to_string(key.firstPosition + static_cast<int>(key.items.size()) - 1)}};
         }
         return {};
     case DesignKeyKind::Answer:
         if (text != "yes" && text != "no") {
-            return "值“" + shownText(text) + "”不是yes或no";
+            return {WD_TR("core", "键“%1”：值“%2”不是yes或no"), {shownText(text)}};
         }
         return {};
     }
     return {};
+}
+
+constexpr const char* kUnknownKey = WD_TR("core", "键“%1”：未知的键");
+constexpr const char* kRepeatedKey = WD_TR("core", "键“%1”：重复的键，第%2行已经给出");
+
+// The reason as set() states it: without the key it is about.
+std::string bareReason(std::string_view key, const KeyRefusal& reason) {
+    const Message message = keyMessage({}, key, reason);
+    const std::string head = fillTemplate("键“%1”：", {shownText(key)});
+    return message.text.substr(std::min(head.size(), message.text.size()));
 }
 
 // Where the line from `start` ends, and where the next one begins. A line ends
@@ -100,10 +127,13 @@ std::pair<std::size_t, std::size_t> lineBounds(std::string_view bytes, std::size
 } // namespace
 
 std::optional<Design> Design::parse(std::string_view bytes, std::string_view name,
-                                    std::string* error) {
-    const auto fail = [&](const std::string& text) {
+                                    std::string* error, Message* message) {
+    const auto fail = [&](const Message& why) {
         if (error) {
-            *error = text;
+            *error = why.text;
+        }
+        if (message) {
+            *message = why;
         }
         return std::nullopt;
     };
@@ -114,10 +144,11 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
              next = lineBounds(bytes, next).second) {
             ++line;
         }
-        return fail(file + ':' + std::to_string(line) + ": 文件含有空字符（NUL），不是设计文本");
+        return fail(fileMessage(lineWhere(file, line),
+                                WD_TR("core", "文件含有空字符（NUL），不是设计文本")));
     }
     if (!isUtf8(bytes)) {
-        return fail(file + ": 文件不是UTF-8文本");
+        return fail(fileMessage(file + ": ", WD_TR("core", "文件不是UTF-8文本")));
     }
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(byteOrderMark)) {
@@ -133,42 +164,42 @@ std::optional<Design> Design::parse(std::string_view bytes, std::string_view nam
         if (line.empty() || line.starts_with('#')) {
             continue;
         }
+        const std::string where = lineWhere(file, lineNumber);
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return fail(file + ':' + std::to_string(lineNumber) + ": 行“" + shownText(line) +
-                        "”没有“=”，应写作“键 = 值”");
+            return fail(fileMessage(where, WD_TR("core", "行“%1”没有“=”，应写作“键 = 值”"),
+                                    {shownText(line)}));
         }
         const std::string_view keyName = trimmedText(line.substr(0, equals));
         const std::string_view value = trimmedText(line.substr(equals + 1));
         if (keyName == kLookedUpKey) {
-            if (std::string why = design.readLookedUp(value, lineNumber); !why.empty()) {
-                return fail(lineError(file, lineNumber, keyName, why));
+            if (const KeyRefusal why = design.readLookedUp(value, lineNumber); why) {
+                return fail(keyMessage(where, keyName, why));
             }
             continue;
         }
         const DesignKey* key = DesignKey::find(keyName);
         if (!key) {
-            return fail(lineError(file, lineNumber, keyName, "未知的键"));
+            return fail(keyMessage(where, keyName, {kUnknownKey}));
         }
         if (const DesignValue* known = design.value(key->name)) {
-            return fail(lineError(file, lineNumber, keyName,
-                                  "重复的键，第" + std::to_string(known->line) + "行已经给出"));
+            return fail(keyMessage(where, keyName, {kRepeatedKey, {std::to_string(known->line)}}));
         }
-        std::string why;
-        if (!design.set(key->name, value, &why)) {
-            return fail(lineError(file, lineNumber, keyName, why));
+        if (const KeyRefusal why = refusal(*key, value); why) {
+            return fail(keyMessage(where, keyName, why));
         }
+        design.set(key->name, value);
         design.values_[std::string(key->name)].line = lineNumber;
     }
     if (design.values_.empty()) {
-        return fail(file + ": 文件中没有任何“键 = 值”行");
+        return fail(fileMessage(file + ": ", WD_TR("core", "文件中没有任何“键 = 值”行")));
     }
     return design;
 }
 
-std::string Design::readLookedUp(std::string_view keys, int line) {
+KeyRefusal Design::readLookedUp(std::string_view keys, int line) {
     if (lookedUpLine_ > 0) {
-        return "重复的键，第" + std::to_string(lookedUpLine_) + "行已经给出";
+        return {kRepeatedKey, {std::to_string(lookedUpLine_)}};
     }
     lookedUpLine_ = line;
     while (!keys.empty()) {
@@ -176,10 +207,11 @@ std::string Design::readLookedUp(std::string_view keys, int line) {
         const std::string_view key = keys.substr(0, end);
         keys = trimmedText(keys.substr(end));
         if (lookedUp(key)) {
-            return "“" + shownText(key) + "”重复";
+            return {WD_TR("core", "键“%1”：“%2”重复"), {shownText(key)}};
         }
         if (!setLookedUp(key)) {
-            return "“" + shownText(key) + "”不是可查表取值的输入框（" + autoKeys() + "）";
+            return {WD_TR("core", "键“%1”：“%2”不是可查表取值的输入框（%3）"),
+                    {shownText(key), autoKeys()}};
         }
     }
     return {};
@@ -206,18 +238,13 @@ const DesignValue* Design::value(std::string_view key) const {
 }
 
 bool Design::set(std::string_view keyName, std::string_view text, std::string* error) {
-    const auto fail = [&](const std::string& why) {
+    const DesignKey* key = DesignKey::find(keyName);
+    const KeyRefusal why = key ? refusal(*key, text) : KeyRefusal{kUnknownKey};
+    if (why) {
         if (error) {
-            *error = why;
+            *error = bareReason(keyName, why);
         }
         return false;
-    };
-    const DesignKey* key = DesignKey::find(keyName);
-    if (!key) {
-        return fail("未知的键");
-    }
-    if (std::string why = refusal(*key, text); !why.empty()) {
-        return fail(why);
     }
     DesignValue entry{std::string(text), -1, 0};
     if (key->kind == DesignKeyKind::List) {
@@ -233,14 +260,15 @@ void Design::remove(std::string_view key) {
     }
 }
 
-std::string Design::missingKey(std::string_view key) const {
+Message Design::missingKey(std::string_view key) const {
     const DesignKey* known = DesignKey::find(key);
-    return name_ + ": 缺少键“" + std::string(key) + "”（第" +
-           std::to_string(known ? known->step : 0) + "步需要）";
+    return fileMessage(name_ + ": ", WD_TR("core", "缺少键“%1”（第%2步需要）"),
+                       {std::string(key), std::to_string(known ? known->step : 0)});
 }
 
-std::string Design::keyError(std::string_view key, const std::string& reason) const {
+Message Design::keyError(std::string_view key, const char* source) const {
     const DesignValue* given = value(key);
-    const std::string where = given && given->line > 0 ? ':' + std::to_string(given->line) : "";
-    return name_ + where + ": 键“" + std::string(key) + "”：" + reason;
+    const std::string where =
+        name_ + (given && given->line > 0 ? ':' + std::to_string(given->line) : "") + ": ";
+    return keyMessage(where, key, {source});
 }

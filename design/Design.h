@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Message.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +13,15 @@ struct DesignValue {
     std::string text;  // UTF-8, blanks around it trimmed
     int position = -1; // lists: the chosen item's position in the step window's list
     int line = 0;      // where the key stands in the file, from 1; 0 when set by code
+};
+
+// Why a key's value cannot be used: a marked template that begins with the
+// key ("键“%1”：…") and its arguments after the key; none when it can be used.
+struct KeyRefusal {
+    const char* source = nullptr;
+    std::vector<std::string> args{};
+
+    explicit operator bool() const { return source != nullptr; }
 };
 
 // A design as the engineer would type it into the five step windows: the text
@@ -28,11 +39,12 @@ public:
     explicit Design(std::string name = {}) : name_(std::move(name)) {}
 
     // The design in `bytes`, read from the file called `name`; nullopt when the
-    // input is unusable, with `error` naming the file, the line and the key.
-    // Every key must be known, given once, with a value its entry, list or
-    // question can hold.
+    // input is unusable, with `error` naming the file, the line and the key
+    // (`message`: the same filled from its marked template, the file and the
+    // line its prefix). Every key must be known, given once, with a value its
+    // entry, list or question can hold.
     static std::optional<Design> parse(std::string_view bytes, std::string_view name,
-                                       std::string* error);
+                                       std::string* error, Message* message = nullptr);
 
     // The value of a key, or nullptr when the design does not give it.
     const DesignValue* value(std::string_view key) const;
@@ -58,13 +70,14 @@ public:
     const std::map<std::string, DesignValue, std::less<>>& values() const { return values_; }
 
     // The error for a key the design needs but does not give.
-    std::string missingKey(std::string_view key) const;
-    // The error for a value the design gives but cannot use, naming where it stands.
-    std::string keyError(std::string_view key, const std::string& reason) const;
+    Message missingKey(std::string_view key) const;
+    // The error for a value the design gives but cannot use, naming where it
+    // stands: `source` a marked template "键“%1”：…" of the key alone.
+    Message keyError(std::string_view key, const char* source) const;
 
 private:
     // Reads the lookedUp line; why it cannot be used, or empty.
-    std::string readLookedUp(std::string_view keys, int line);
+    KeyRefusal readLookedUp(std::string_view keys, int line);
 
     std::string name_;
     std::map<std::string, DesignValue, std::less<>> values_;

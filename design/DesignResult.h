@@ -38,8 +38,8 @@ struct LookedUp {
 // The outcome of one run of a design through the five steps.
 struct DesignResult {
     DesignOutcome outcome = DesignOutcome::Unusable;
-    DesignStop stop;   // Stopped
-    std::string cause; // Unusable: names the design (file), the line and the key
+    DesignStop stop; // Stopped
+    Message cause;   // Unusable: names the design (file), the line and the key
     DesignRecord record;
     StepOneChoiceTexts choices;     // the texts of the four step 1 lists
     std::string list;               // the parameter list so far, CR LF line ends

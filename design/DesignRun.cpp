@@ -75,10 +75,11 @@ bool DesignRun::wormRowKeysAgree() {
         if (design_.value(key) && isAuto(key) != rowLookedUp) {
             result_.outcome = DesignOutcome::Unusable;
             result_.cause = design_.keyError(
-                key,
-                rowLookedUp
-                    ? "m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，须为auto或不给出"
-                    : "值“auto”只能与m = auto一起给出：m3q、q、d1、m取自蜗杆基本参数表的同一行");
+                key, rowLookedUp
+                         ? WD_TR("core", "键“%1”：m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，"
+                                         "须为auto或不给出")
+                         : WD_TR("core", "键“%1”：值“auto”只能与m = auto一起给出：m3q、q、d1、m"
+                                         "取自蜗杆基本参数表的同一行"));
             return false;
         }
     }

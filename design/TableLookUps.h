@@ -61,7 +61,8 @@ WormRowLookUp LookUpWormRow(const DesignRecord& record);
 
 // The column of the ρ′ table for the group of the wheel material and the worm
 // hardness (worm materials 1 and 2 reach 45HRC, 3 does not), and its name as
-// the sheet prints it ("锡青铜，蜗杆齿面硬度≥45HRC"). No column where the table
+// the sheet prints it ("锡青铜，蜗杆齿面硬度≥45HRC", a marked text, so that it is
+// shown in the interface's language by its text alone). No column where the table
 // has none for the pair (aluminium-iron bronze against a soft worm) or no
 // wheel material is chosen; the name is empty only for the latter.
 struct FrictionColumn {

@@ -73,5 +73,15 @@ struct DrawingSheet {
     std::vector<DrawingDimension> dimensions;
 };
 
+// A text of a drawing in the language it is drawn in: a marked template
+// (WD_TR, the Chinese text) filled with its arguments, each argument shown in
+// that language too. The sheets are laid out with the texts this gives, so
+// that each fits its cell in either language.
+using DrawingTextFunction = std::string (*)(const char* source,
+                                            const std::vector<std::string>& args);
+
+// The texts as they are written: Chinese.
+std::string ChineseDrawingText(const char* source, const std::vector<std::string>& args);
+
 // The parts the drive's drawings show.
 enum class DrawingPart { Wheel, Worm };

@@ -1,6 +1,12 @@
 #include "PartDrawings.h"
 
+#include "record/Translatable.h"
+
 #include <array>
+
+std::string ChineseDrawingText(const char* source, const std::vector<std::string>& args) {
+    return fillTemplate(source, args);
+}
 
 DrawingScale ChooseScale(double width, double height, double roomWidth, double roomHeight) {
     static const std::array<DrawingScale, 14> scales{{
@@ -49,9 +55,13 @@ double BlankRunout(double diameter, int grade) {
 
 std::vector<DrawingSheet> ComposePartDrawings(const DesignResult& result,
                                               std::optional<DrawingPart> part,
-                                              const std::string& date) {
-    const PartDrawingInput input{ComputeDriveGeometry(result.record), result.choices.wheelMaterial,
-                                 result.choices.wormMaterial, result.record.wormHardness, date};
+                                              const std::string& date, DrawingTextFunction text) {
+    const PartDrawingInput input{ComputeDriveGeometry(result.record),
+                                 result.choices.wheelMaterial,
+                                 result.choices.wormMaterial,
+                                 result.record.wormHardness,
+                                 date,
+                                 text};
     std::vector<DrawingSheet> sheets;
     if (!part || *part == DrawingPart::Wheel) {
         sheets.push_back(DrawWormWheel(input));

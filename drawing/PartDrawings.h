@@ -17,6 +17,7 @@ struct PartDrawingInput {
     std::string wormMaterial;  // "40 45 40Cr 40CrNi 42SiMn 表面淬火"
     std::string wormHardness;  // "(45～55)HRC"
     std::string date;          // "2026-12-13"
+    DrawingTextFunction text = ChineseDrawingText;
 };
 
 // The drawing numbers of the two parts.
@@ -29,7 +30,8 @@ DrawingSheet DrawWorm(const PartDrawingInput& input);
 // The sheets of a complete design: the one part asked for, or both (wheel first).
 std::vector<DrawingSheet> ComposePartDrawings(const DesignResult& result,
                                               std::optional<DrawingPart> part,
-                                              const std::string& date);
+                                              const std::string& date,
+                                              DrawingTextFunction text = ChineseDrawingText);
 
 // A drawing scale as the title block writes it and its factor: the largest
 // of the standard scales (GB/T 14690) at which `width` × `height` mm of the

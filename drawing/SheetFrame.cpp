@@ -1,5 +1,7 @@
 #include "SheetFrame.h"
 
+#include "record/Translatable.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -88,6 +90,23 @@ void DrawTable(DrawingSheet& sheet, DrawingPoint topLeft, const std::vector<doub
     }
 }
 
+void DrawRequirements(DrawingSheet& sheet, DrawingPoint top, const std::string& heading,
+                      const std::vector<std::string>& notes) {
+    sheet.texts.push_back(
+        {{top.x + 20, top.y}, 5, heading, TextAlign::Left, 0, DrawingLayer::Text});
+    const double width = kFrameRight - top.x - 2;
+    double y = top.y;
+    for (const std::string& note : notes) {
+        y -= 8;
+        sheet.texts.push_back({{top.x, y},
+                               FittingHeight(note, 3.5, width),
+                               note,
+                               TextAlign::Left,
+                               0,
+                               DrawingLayer::Text});
+    }
+}
+
 namespace {
 
 void frameText(DrawingSheet& sheet, double left, double bottom, double width, double height,
@@ -110,7 +129,8 @@ void frameLine(DrawingSheet& sheet, DrawingPoint a, DrawingPoint b, bool thick =
 
 } // namespace
 
-void DrawFrame(DrawingSheet& sheet, const TitleBlock& title) {
+void DrawFrame(DrawingSheet& sheet, const TitleBlock& title, DrawingTextFunction text) {
+    const auto shown = [text](const char* source) { return text(source, {}); };
     // The trimmed sheet (thin) and the frame (thick).
     frameLine(sheet, {0, 0}, {sheet.width, 0});
     frameLine(sheet, {sheet.width, 0}, {sheet.width, sheet.height});
@@ -139,7 +159,10 @@ void DrawFrame(DrawingSheet& sheet, const TitleBlock& title) {
     }
     // Change record: its head on the fourth row from the top.
     const double changeColumns[] = {10, 10, 16, 16, 12, 16};
-    const char* changeHead[] = {"标记", "处数", "分区", "更改文件号", "签名", "年、月、日"};
+    const std::string changeHead[] = {
+        shown(WD_TR("core", "标记")), shown(WD_TR("core", "处数")),
+        shown(WD_TR("core", "分区")), shown(WD_TR("core", "更改文件号")),
+        shown(WD_TR("core", "签名")), shown(WD_TR("core", "年、月、日"))};
     double x = x0;
     for (int c = 0; c < 6; ++c) {
         if (c > 0) {
@@ -151,10 +174,10 @@ void DrawFrame(DrawingSheet& sheet, const TitleBlock& title) {
     // Signatures.
     const double signColumns[] = {12, 12, 16, 12, 12, 16};
     const std::string signs[4][6] = {
-        {"设计", "", title.date, "标准化", "", ""},
+        {shown(WD_TR("core", "设计")), "", title.date, shown(WD_TR("core", "标准化")), "", ""},
         {"", "", "", "", "", ""},
-        {"审核", "", "", "", "", ""},
-        {"工艺", "", "", "批准", "", ""},
+        {shown(WD_TR("core", "审核")), "", "", "", "", ""},
+        {shown(WD_TR("core", "工艺")), "", "", shown(WD_TR("core", "批准")), "", ""},
     };
     x = x0;
     for (int c = 0; c < 6; ++c) {
@@ -172,7 +195,8 @@ void DrawFrame(DrawingSheet& sheet, const TitleBlock& title) {
     frameLine(sheet, {leftEnd, y0 + 17}, {middleEnd, y0 + 17}, true);
     frameText(sheet, leftEnd, y0 + 38, 50, 18, title.material, 5);
     const double heads[] = {20, 15, 15};
-    const std::string headTexts[] = {"阶段标记", "重量", "比例"};
+    const std::string headTexts[] = {shown(WD_TR("core", "阶段标记")), shown(WD_TR("core", "重量")),
+                                     shown(WD_TR("core", "比例"))};
     const std::string values[] = {"", "", title.scale};
     x = leftEnd;
     for (int c = 0; c < 3; ++c) {
@@ -184,13 +208,14 @@ void DrawFrame(DrawingSheet& sheet, const TitleBlock& title) {
         x += heads[c];
     }
     frameLine(sheet, {leftEnd + 25, y0}, {leftEnd + 25, y0 + 17});
-    frameText(sheet, leftEnd, y0, 25, 17, "共 " + std::to_string(title.sheetCount) + " 张", 3.5);
-    frameText(sheet, leftEnd + 25, y0, 25, 17, "第 " + std::to_string(title.sheetNumber) + " 张",
-              3.5);
+    frameText(sheet, leftEnd, y0, 25, 17,
+              text(WD_TR("core", "共 %1 张"), {std::to_string(title.sheetCount)}), 3.5);
+    frameText(sheet, leftEnd + 25, y0, 25, 17,
+              text(WD_TR("core", "第 %1 张"), {std::to_string(title.sheetNumber)}), 3.5);
     // Right: unit (18 mm), name (21), number (17).
     frameLine(sheet, {middleEnd, y0 + 38}, {kFrameRight, y0 + 38}, true);
     frameLine(sheet, {middleEnd, y0 + 17}, {kFrameRight, y0 + 17}, true);
-    frameText(sheet, middleEnd, y0 + 38, 50, 18, "蜗杆传动设计", 3.5);
+    frameText(sheet, middleEnd, y0 + 38, 50, 18, shown(WD_TR("core", "蜗杆传动设计")), 3.5);
     frameText(sheet, middleEnd, y0 + 17, 50, 21, title.partName, 7);
     frameText(sheet, middleEnd, y0, 50, 17, title.drawingNumber, 5);
 }

@@ -27,7 +27,9 @@ struct TitleBlock {
     int sheetNumber = 1;
 };
 
-void DrawFrame(DrawingSheet& sheet, const TitleBlock& title);
+// The frame and the title block, its headings in the language `text` gives.
+void DrawFrame(DrawingSheet& sheet, const TitleBlock& title,
+               DrawingTextFunction text = ChineseDrawingText);
 
 // A table of `rows`, top-left corner at `topLeft`, thick outer lines and
 // thin inner ones; texts centred and shrunk to fit their cells; a cell
@@ -36,6 +38,12 @@ inline constexpr const char* kSpanned = "<";
 void DrawTable(DrawingSheet& sheet, DrawingPoint topLeft, const std::vector<double>& columns,
                double rowHeight, const std::vector<std::vector<std::string>>& rows,
                double textHeight = 3.5);
+
+// The technical requirements: the heading above the left end of its first
+// line at `top`, then one line a note, 8 mm apart, each shrunk to fit the
+// frame's right edge.
+void DrawRequirements(DrawingSheet& sheet, DrawingPoint top, const std::string& heading,
+                      const std::vector<std::string>& notes);
 
 // The width a text takes at `height`: a Chinese character is square, others narrower.
 double TextWidth(const std::string& text, double height);

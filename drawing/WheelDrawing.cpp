@@ -3,6 +3,8 @@
 #include "PartDrawings.h"
 #include "SheetFrame.h"
 
+#include "record/Translatable.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +34,9 @@ std::vector<DrawingPoint> arcPoints(DrawingPoint centre, double radius, double s
 
 // "CuSn10P1砂型" → the alloy and how it is cast.
 std::pair<std::string, std::string> wheelMaterial(const std::string& text) {
-    const std::pair<const char*, const char*> castings[] = {
-        {"砂型", "砂型铸造"}, {"金属型", "金属型铸造"}, {"离心型", "离心铸造"}};
+    const std::pair<const char*, const char*> castings[] = {{"砂型", WD_TR("core", "砂型铸造")},
+                                                            {"金属型", WD_TR("core", "金属型铸造")},
+                                                            {"离心型", WD_TR("core", "离心铸造")}};
     for (const auto& [suffix, casting] : castings) {
         const std::string ending(suffix);
         if (text.size() > ending.size() && text.ends_with(ending)) {
@@ -52,8 +55,10 @@ struct WheelSizes {
 
 DrawingSheet DrawWormWheel(const PartDrawingInput& input) {
     const DriveGeometry& g = input.geometry;
+    const auto text = input.text;
+    const auto shown = [text](const char* source) { return text(source, {}); };
     DrawingSheet sheet;
-    sheet.name = "蜗轮";
+    sheet.name = shown(WD_TR("core", "蜗轮"));
     WheelSizes w{};
     w.a = g.a;
     w.rg2 = g.rg2;
@@ -79,8 +84,8 @@ DrawingSheet DrawWormWheel(const PartDrawingInput& input) {
     const DrawingScale scale = ChooseScale(partWidth, partHeight, 200, 240);
     const double s = scale.factor;
 
-    TitleBlock title{"蜗轮", alloy, scale.text, kWheelDrawingNumber, input.date, 1, 1};
-    DrawFrame(sheet, title);
+    TitleBlock title{sheet.name, alloy, scale.text, kWheelDrawingNumber, input.date, 1, 1};
+    DrawFrame(sheet, title, text);
 
     // The section: x along the wheel's axis, y across it; the worm's axis at (0, a).
     const double left = kFrameLeft + 40;
@@ -211,34 +216,30 @@ DrawingSheet DrawWormWheel(const PartDrawingInput& input) {
     // The meshing table, top right.
     const std::string grade = std::to_string(g.grade) + " GB/T 10089";
     const std::vector<std::vector<std::string>> mesh{
-        {"模数", "m", SizeText(g.m)},
-        {"齿数", "z2", std::to_string(g.z2)},
-        {"齿形角", "αx", "20°"},
-        {"齿顶高系数", "ha*", "1"},
-        {"变位系数", "x2", "0"},
-        {"导程角", "γ", g.gammaText},
-        {"螺旋方向", "", "右旋"},
-        {"精度等级", "", grade},
-        {"配对蜗杆", "图号", kWormDrawingNumber},
-        {kSpanned, "头数z1", std::to_string(g.z1)},
-        {"中心距", "a", SizeText(g.a)},
+        {shown(WD_TR("core", "模数")), "m", SizeText(g.m)},
+        {shown(WD_TR("core", "齿数")), "z2", std::to_string(g.z2)},
+        {shown(WD_TR("core", "齿形角")), "αx", "20°"},
+        {shown(WD_TR("core", "齿顶高系数")), "ha*", "1"},
+        {shown(WD_TR("core", "变位系数")), "x2", "0"},
+        {shown(WD_TR("core", "导程角")), "γ", g.gammaText},
+        {shown(WD_TR("core", "螺旋方向")), "", shown(WD_TR("core", "右旋"))},
+        {shown(WD_TR("core", "精度等级")), "", grade},
+        {shown(WD_TR("core", "配对蜗杆")), shown(WD_TR("core", "图号")), kWormDrawingNumber},
+        {kSpanned, text(WD_TR("core", "头数%1"), {"z1"}), std::to_string(g.z1)},
+        {shown(WD_TR("core", "中心距")), "a", SizeText(g.a)},
     };
     DrawTable(sheet, {kFrameRight - 100, kFrameTop}, {36, 24, 40}, 8, mesh);
 
     // Technical requirements, above the title block.
     const double noteLeft = kFrameRight - kTitleBlockWidth + 5;
-    double y = kFrameBottom + kTitleBlockHeight + 52;
-    sheet.texts.push_back(
-        {{noteLeft + 20, y}, 5, "技术要求", TextAlign::Left, 0, DrawingLayer::Text});
+    const double y = kFrameBottom + kTitleBlockHeight + 52;
     const std::vector<std::string> notes{
-        "1. 材料" + alloy + (casting.empty() ? "" : "，" + casting) + "。",
-        "2. 未注圆角R2～R3。",
-        "3. 精度等级" + std::to_string(g.grade) + "级（GB/T 10089）。",
-        "4. 轮齿不得有砂眼、气孔、裂纹等铸造缺陷。",
+        casting.empty() ? text(WD_TR("core", "1. 材料%1。"), {alloy})
+                        : text(WD_TR("core", "1. 材料%1，%2。"), {alloy, casting}),
+        shown(WD_TR("core", "2. 未注圆角R2～R3。")),
+        text(WD_TR("core", "3. 精度等级%1级（GB/T 10089）。"), {std::to_string(g.grade)}),
+        shown(WD_TR("core", "4. 轮齿不得有砂眼、气孔、裂纹等铸造缺陷。")),
     };
-    for (const std::string& note : notes) {
-        y -= 8;
-        sheet.texts.push_back({{noteLeft, y}, 3.5, note, TextAlign::Left, 0, DrawingLayer::Text});
-    }
+    DrawRequirements(sheet, {noteLeft, y}, shown(WD_TR("core", "技术要求")), notes);
     return sheet;
 }

@@ -2,6 +2,8 @@
 #include "PartDrawings.h"
 #include "SheetFrame.h"
 
+#include "record/Translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -41,8 +43,10 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 
 DrawingSheet DrawWorm(const PartDrawingInput& input) {
     const DriveGeometry& g = input.geometry;
+    const auto text = input.text;
+    const auto shown = [text](const char* source) { return text(source, {}); };
     DrawingSheet sheet;
-    sheet.name = "蜗杆";
+    sheet.name = shown(WD_TR("core", "蜗杆"));
     const auto [steels, treatment] = wormMaterial(input.wormMaterial);
 
     const double halfThread = g.b1 / 2;
@@ -54,8 +58,9 @@ DrawingSheet DrawWorm(const PartDrawingInput& input) {
 
     const DrawingScale scale = ChooseScale(length, g.da1, 250, 110);
     const double s = scale.factor;
-    TitleBlock title{"蜗杆", joined(steels, "/"), scale.text, kWormDrawingNumber, input.date, 1, 1};
-    DrawFrame(sheet, title);
+    TitleBlock title{sheet.name, joined(steels, "/"), scale.text, kWormDrawingNumber, input.date, 1,
+                     1};
+    DrawFrame(sheet, title, text);
 
     const DrawingPoint origin{kFrameLeft + 25 + halfLength * s, kFrameTop - 36 - g.da1 / 2 * s};
     DrawingCanvas view(sheet, origin, s);
@@ -128,7 +133,7 @@ DrawingSheet DrawWorm(const PartDrawingInput& input) {
     const double profileTop = profile.onSheet({0, g.ha1}).y;
     sheet.texts.push_back({{profile.onSheet({startX, 0}).x, profileTop + 22},
                            3.5,
-                           "轴向齿形 " + detail.text,
+                           text(WD_TR("core", "轴向齿形 %1"), {detail.text}),
                            TextAlign::Left,
                            0,
                            DrawingLayer::Text});
@@ -146,35 +151,48 @@ DrawingSheet DrawWorm(const PartDrawingInput& input) {
     // The meshing table, top right.
     const std::string grade = std::to_string(g.grade) + " GB/T 10089";
     const std::vector<std::vector<std::string>> mesh{
-        {"蜗杆类型", "", "ZA"},
-        {"模数", "m", SizeText(g.m)},
-        {"头数", "z1", std::to_string(g.z1)},
-        {"齿形角", "αx", "20°"},
-        {"导程角", "γ", g.gammaText},
-        {"螺旋方向", "", "右旋"},
-        {"轴向齿距", "px", SizeText(g.px)},
-        {"导程", "pz", SizeText(g.pz)},
-        {"法向齿厚", "sn1", SizeText(g.sn1)},
-        {"精度等级", "", grade},
-        {"配对蜗轮", "图号", kWheelDrawingNumber},
-        {kSpanned, "齿数z2", std::to_string(g.z2)},
+        {shown(WD_TR("core", "蜗杆类型")), "", "ZA"},
+        {shown(WD_TR("core", "模数")), "m", SizeText(g.m)},
+        {shown(WD_TR("core", "头数")), "z1", std::to_string(g.z1)},
+        {shown(WD_TR("core", "齿形角")), "αx", "20°"},
+        {shown(WD_TR("core", "导程角")), "γ", g.gammaText},
+        {shown(WD_TR("core", "螺旋方向")), "", shown(WD_TR("core", "右旋"))},
+        {shown(WD_TR("core", "轴向齿距")), "px", SizeText(g.px)},
+        {shown(WD_TR("core", "导程")), "pz", SizeText(g.pz)},
+        {shown(WD_TR("core", "法向齿厚")), "sn1", SizeText(g.sn1)},
+        {shown(WD_TR("core", "精度等级")), "", grade},
+        {shown(WD_TR("core", "配对蜗轮")), shown(WD_TR("core", "图号")), kWheelDrawingNumber},
+        {kSpanned, text(WD_TR("core", "齿数%1"), {"z2"}), std::to_string(g.z2)},
     };
     DrawTable(sheet, {kFrameRight - 100, kFrameTop}, {36, 24, 40}, 8, mesh);
 
     const double noteLeft = kFrameRight - kTitleBlockWidth + 5;
-    double y = kFrameBottom + kTitleBlockHeight + 52;
-    sheet.texts.push_back(
-        {{noteLeft + 20, y}, 5, "技术要求", TextAlign::Left, 0, DrawingLayer::Text});
-    const std::vector<std::string> notes{
-        "1. 材料" + joined(steels, "、") + (steels.size() > 1 ? "（选用其一）" : "") +
-            (treatment.empty() ? "" : "，" + treatment) + "。",
-        "2. 齿面硬度" + input.wormHardness + "。",
-        "3. 未注倒角C1。",
-        "4. 精度等级" + std::to_string(g.grade) + "级（GB/T 10089）。",
-    };
-    for (const std::string& note : notes) {
-        y -= 8;
-        sheet.texts.push_back({{noteLeft, y}, 3.5, note, TextAlign::Left, 0, DrawingLayer::Text});
+    const double y = kFrameBottom + kTitleBlockHeight + 52;
+    // The steels as a list in the drawing's language, the treatment as step 1 names it.
+    const std::string steelList = joined(steels, shown(WD_TR("core", "、")));
+    const char* const treatments[] = {WD_TR("core", "表面淬火"), WD_TR("core", "表面渗碳淬火"),
+                                      WD_TR("core", "调质处理")};
+    std::string heat = treatment;
+    for (const char* known : treatments) {
+        if (treatment == known) {
+            heat = shown(known);
+        }
     }
+    const bool oneOf = steels.size() > 1;
+    std::string material;
+    if (treatment.empty()) {
+        material = oneOf ? text(WD_TR("core", "1. 材料%1（选用其一）。"), {steelList})
+                         : text(WD_TR("core", "1. 材料%1。"), {steelList});
+    } else {
+        material = oneOf ? text(WD_TR("core", "1. 材料%1（选用其一），%2。"), {steelList, heat})
+                         : text(WD_TR("core", "1. 材料%1，%2。"), {steelList, heat});
+    }
+    const std::vector<std::string> notes{
+        material,
+        text(WD_TR("core", "2. 齿面硬度%1。"), {input.wormHardness}),
+        shown(WD_TR("core", "3. 未注倒角C1。")),
+        text(WD_TR("core", "4. 精度等级%1级（GB/T 10089）。"), {std::to_string(g.grade)}),
+    };
+    DrawRequirements(sheet, {noteLeft, y}, shown(WD_TR("core", "技术要求")), notes);
     return sheet;
 }

@@ -3,6 +3,7 @@
 #include "design/DriveGeometry.h"
 
 #include <string>
+#include <vector>
 
 // The solid model lives in a module of its own (wormdrive-model), with Open
 // CASCADE behind it: the batch tool and the application load it only when a
@@ -15,13 +16,21 @@ struct ModelStepRequest {
     bool worm = true;
     bool wheel = true;
     double wheelDensity = 8.8; // g/cm³
+    // The parts' names in the STEP file, in the interface's language.
+    std::string wormName = "蜗杆";
+    std::string wheelName = "蜗轮";
     ModelProgressFunction progress = nullptr;
     void* context = nullptr;
 };
 
 struct ModelStepResult {
     bool cancelled = false;
-    std::string error;                        // in Chinese; empty when the file was made
+    // Why no file was made (empty when it was): the model's own reason in
+    // Chinese, filled from the marked template errorSource with errorArgs, or
+    // the kernel's reason as it gives it (no template).
+    std::string error;
+    std::string errorSource;
+    std::vector<std::string> errorArgs;
     std::string bytes;                        // the STEP file
     double wormVolume = 0, wheelVolume = 0;   // mm³
     double wormMass = 0, wheelMass = 0;       // kg

@@ -2,6 +2,7 @@
 
 #include "model/DriveSolids.h"
 #include "model/ModelEntry.h"
+#include "model/ModelFailure.h"
 #include "model/SolidTools.h"
 #include "model/StepFile.h"
 
@@ -24,12 +25,12 @@ wormdriveModelStep(const DriveGeometry& geometry, const ModelStepRequest& reques
         if (request.worm) {
             result.wormVolume = ShapeVolume(solids.worm);
             result.wormMass = result.wormVolume * kWormDensity * 1e-6;
-            parts.push_back(WormStepPart(solids.worm));
+            parts.push_back(WormStepPart(solids.worm, request.wormName));
         }
         if (request.wheel) {
             result.wheelVolume = ShapeVolume(solids.wheel);
             result.wheelMass = result.wheelVolume * request.wheelDensity * 1e-6;
-            parts.push_back(WheelStepPart(solids.wheel));
+            parts.push_back(WheelStepPart(solids.wheel, request.wheelName));
         }
         if (request.progress && !request.progress(90, "STEP", request.context)) {
             throw ModelCancelled{};
@@ -44,9 +45,15 @@ wormdriveModelStep(const DriveGeometry& geometry, const ModelStepRequest& reques
     } catch (const ModelCancelled&) {
         result = {};
         result.cancelled = true;
-    } catch (const std::exception& e) {
+    } catch (const ModelFailure& e) {
         result = {};
-        result.error = std::string("无法生成三维模型：") + e.what();
+        result.error = e.what();
+        result.errorSource = e.source();
+        result.errorArgs = e.args();
+    } catch (const std::exception& e) {
+        // The kernel's own reason, as the kernel gives it.
+        result = {};
+        result.error = e.what();
     }
     return result;
 }

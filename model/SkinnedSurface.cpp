@@ -1,4 +1,5 @@
 #include "model/SkinnedSurface.h"
+#include "model/ModelFailure.h"
 
 #include <PLib.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -20,7 +21,7 @@ Handle(Geom_BSplineSurface) SkinnedSurface(const std::vector<Handle(Geom_BSpline
     for (const Handle(Geom_BSplineCurve) & c : sections) {
         if (c->NbPoles() != nu || c->Degree() != first->Degree() || c->IsRational() ||
             c->NbKnots() != first->NbKnots()) {
-            throw std::runtime_error("蜗轮齿面截面曲线不相容");
+            throw ModelFailure(WD_TR("core", "蜗轮齿面截面曲线不相容"));
         }
     }
     // The Bernstein polynomials of degree nv − 1 at the sections.
@@ -35,7 +36,7 @@ Handle(Geom_BSplineSurface) SkinnedSurface(const std::vector<Handle(Geom_BSpline
     }
     const math_Gauss solve(bernstein);
     if (!solve.IsDone()) {
-        throw std::runtime_error("蜗轮齿面插值失败");
+        throw ModelFailure(WD_TR("core", "蜗轮齿面插值失败"));
     }
     TColgp_Array2OfPnt poles(1, nu, 1, nv);
     math_Vector given(1, nv);

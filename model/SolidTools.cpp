@@ -1,4 +1,5 @@
 #include "model/SolidTools.h"
+#include "model/ModelFailure.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -18,7 +19,8 @@ TopoDS_Shape OnlySolid(const TopoDS_Shape& shape, const std::string& what) {
         ++count;
     }
     if (count != 1) {
-        throw std::runtime_error(what + "得到 " + std::to_string(count) + " 个实体，应为 1 个");
+        throw ModelFailure(WD_TR("core", "%1得到 %2 个实体，应为 1 个"),
+                           {what, std::to_string(count)});
     }
     return solid;
 }
@@ -42,7 +44,7 @@ TopoDS_Shape Run(BRepAlgoAPI_BooleanOperation& operation, const TopTools_ListOfS
     operation.SetNonDestructive(Standard_True);
     operation.Build();
     if (!operation.IsDone() || operation.HasErrors()) {
-        throw std::runtime_error(what + "的布尔运算失败");
+        throw ModelFailure(WD_TR("core", "%1的布尔运算失败"), {what});
     }
     return OnlySolid(operation.Shape(), what);
 }
@@ -83,7 +85,7 @@ TopoDS_Shape CommonWith(const TopTools_ListOfShape& objects, const TopoDS_Shape&
     common.SetNonDestructive(Standard_True);
     common.Build();
     if (!common.IsDone() || common.HasErrors()) {
-        throw std::runtime_error(what + "的布尔运算失败");
+        throw ModelFailure(WD_TR("core", "%1的布尔运算失败"), {what});
     }
     return common.Shape();
 }

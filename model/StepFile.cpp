@@ -1,4 +1,5 @@
 #include "model/StepFile.h"
+#include "model/ModelFailure.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
@@ -24,12 +25,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
-StepPart WormStepPart(const TopoDS_Shape& worm) {
-    return {worm, "蜗杆", 0.62, 0.64, 0.67};
+StepPart WormStepPart(const TopoDS_Shape& worm, const std::string& name) {
+    return {worm, name, 0.62, 0.64, 0.67};
 }
 
-StepPart WheelStepPart(const TopoDS_Shape& wheel) {
-    return {wheel, "蜗轮", 0.80, 0.50, 0.20};
+StepPart WheelStepPart(const TopoDS_Shape& wheel, const std::string& name) {
+    return {wheel, name, 0.80, 0.50, 0.20};
 }
 
 namespace {
@@ -81,7 +82,7 @@ std::string StepBytes(const std::vector<StepPart>& parts) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     if (bytes.empty()) {
-        throw std::runtime_error("无法写出 STEP 数据");
+        throw ModelFailure(WD_TR("core", "无法写出 STEP 数据"));
     }
     return bytes;
 }

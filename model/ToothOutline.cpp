@@ -1,4 +1,5 @@
 #include "model/ToothOutline.h"
+#include "model/ModelFailure.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -28,7 +29,7 @@ Handle(Geom_BSplineCurve)
     GeomAPI_Interpolate interpolate(array, at, Standard_False, 1e-9);
     interpolate.Perform();
     if (!interpolate.IsDone()) {
-        throw std::runtime_error("蜗轮齿槽曲线插值失败");
+        throw ModelFailure(WD_TR("core", "蜗轮齿槽曲线插值失败"));
     }
     return interpolate.Curve();
 }
@@ -77,7 +78,7 @@ TopoDS_Wire ToothOutlineWire(const ToothSpaceSection& s, int z2) {
         wire.Add(BRepBuilderAPI_MakeEdge(curve));
     }
     if (!wire.IsDone()) {
-        throw std::runtime_error("蜗轮齿廓截面不连续");
+        throw ModelFailure(WD_TR("core", "蜗轮齿廓截面不连续"));
     }
     return wire.Wire();
 }

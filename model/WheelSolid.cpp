@@ -1,4 +1,5 @@
 #include "model/WheelSolid.h"
+#include "model/ModelFailure.h"
 
 #include "model/HobThread.h"
 #include "model/SkinnedSurface.h"
@@ -93,7 +94,7 @@ TopoDS_Face RimSide(const DriveGeometry& g, const HobThread& hob, double z, doub
         }
     }
     if (!outline.IsDone()) {
-        throw std::runtime_error("蜗轮端面轮廓不封闭");
+        throw ModelFailure(WD_TR("core", "蜗轮端面轮廓不封闭"));
     }
     const gp_Pln plane(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1));
     BRepBuilderAPI_MakeFace face(plane, outline.Wire());
@@ -117,7 +118,7 @@ TopoDS_Compound CentreFaces(const DriveGeometry& g, double inner) {
     const double hubHalf = g.blank.hubLength / 2;
     const double web = g.blank.webThickness / 2;
     if (!(bore < hub && hub < inner && web < face && web < hubHalf)) {
-        throw std::runtime_error("蜗轮轮坯尺寸不相容");
+        throw ModelFailure(WD_TR("core", "蜗轮轮坯尺寸不相容"));
     }
     const double closing = inner + g.m;
     auto p = [](double r, double z) { return gp_Pnt(r, 0, z); };
@@ -139,7 +140,7 @@ TopoDS_Compound CentreFaces(const DriveGeometry& g, double inner) {
         TopTools_ListOfShape key;
         key.Append(
             BRepPrimAPI_MakeBox(gp_Pnt(-width / 2, 0, -length / 2), width, depth, length).Shape());
-        centre = CutAll(centre, key, "蜗轮键槽");
+        centre = CutAll(centre, key, WD_TR("core", "蜗轮键槽"));
     }
     BRep_Builder builder;
     TopoDS_Compound faces;
@@ -171,7 +172,7 @@ TopoDS_Shape BuildToothedWheel(const DriveGeometry& g) {
     const double edge = ThroatEdge(g);
     const double inner = g.df2 / 2 - g.blank.rimThickness;
     if (!(edge > 0 && edge < face)) {
-        throw std::runtime_error("蜗轮喉圆与齿宽不相容");
+        throw ModelFailure(WD_TR("core", "蜗轮喉圆与齿宽不相容"));
     }
     // Three pieces across the face width, so that the top follows the throat
     // and the outer cylinder with the edge between them kept sharp; the teeth are turned copies,
@@ -197,12 +198,12 @@ TopoDS_Shape BuildToothedWheel(const DriveGeometry& g) {
         ++shells;
     }
     if (shells != 1) {
-        throw std::runtime_error("蜗轮轮齿面未能缝合成一个封闭壳");
+        throw ModelFailure(WD_TR("core", "蜗轮轮齿面未能缝合成一个封闭壳"));
     }
     BRepBuilderAPI_MakeSolid making(shell);
     TopoDS_Solid solid = making.Solid();
     if (!BRepLib::OrientClosedSolid(solid)) {
-        throw std::runtime_error("蜗轮实体方向无法确定");
+        throw ModelFailure(WD_TR("core", "蜗轮实体方向无法确定"));
     }
     return solid;
 }

@@ -1,4 +1,5 @@
 #include "model/WormSolid.h"
+#include "model/ModelFailure.h"
 
 #include "model/SolidTools.h"
 
@@ -62,7 +63,7 @@ TopoDS_Shape BuildThread(const DriveGeometry& g, double half) {
     pipe.Add(profile.Wire(), Standard_False, Standard_False);
     pipe.Build();
     if (!pipe.IsDone() || !pipe.MakeSolid()) {
-        throw std::runtime_error("蜗杆螺旋面扫掠失败");
+        throw ModelFailure(WD_TR("core", "蜗杆螺旋面扫掠失败"));
     }
     return pipe.Shape();
 }
@@ -87,13 +88,15 @@ TopoDS_Shape BuildWormSolid(const DriveGeometry& g) {
         threads.Append(thread.Moved(TopLoc_Location(turn)));
     }
     const double reach = half + 2 * g.m;
-    const TopoDS_Shape core = FuseAll(Cylinder(g, -reach, reach, g.df1), threads, "蜗杆螺纹");
+    const TopoDS_Shape core =
+        FuseAll(Cylinder(g, -reach, reach, g.df1), threads, WD_TR("core", "蜗杆螺纹"));
     // The threaded length cut off by one pair of planes, core and threads alike.
     const double end = g.b1 / 2;
     TopTools_ListOfShape cores;
     cores.Append(core);
     const TopoDS_Shape threaded = OnlySolid(
-        CommonWith(cores, Cylinder(g, -end, end, g.da1 + 2 * g.m), "蜗杆螺纹长度"), "蜗杆螺纹长度");
+        CommonWith(cores, Cylinder(g, -end, end, g.da1 + 2 * g.m), WD_TR("core", "蜗杆螺纹长度")),
+        WD_TR("core", "蜗杆螺纹长度"));
     // The shaft ends reach a module into the core, so that the fuse meets no
     // coplanar faces.
     const double shoulderEnd = end + g.shaft.shoulderLength;
@@ -107,5 +110,5 @@ TopoDS_Shape BuildWormSolid(const DriveGeometry& g) {
         shafts.Append(Cylinder(g, shoulderEnd - g.m, shaftEnd, g.wormShaft));
         shafts.Append(Cylinder(g, -shaftEnd, -shoulderEnd + g.m, g.wormShaft));
     }
-    return FuseAll(threaded, shafts, "蜗杆");
+    return FuseAll(threaded, shafts, WD_TR("core", "蜗杆"));
 }

@@ -1,5 +1,7 @@
 #include "modules/ModelReport.h"
 
+#include "ShownText.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,4 +33,14 @@ QString modelPhaseText(const char* phase) {
                                               QT_TRANSLATE_NOOP("ModelReport", "完成")};
     (void)kPhases;
     return QCoreApplication::translate("ModelReport", phase);
+}
+
+QString modelErrorText(const ModelStepResult& model) {
+    return model.errorSource.empty() ? shownText(model.error)
+                                     : shownText(model.errorSource.c_str(), model.errorArgs);
+}
+
+void nameModelParts(ModelStepRequest& request) {
+    request.wormName = modelPhaseText("蜗杆").toStdString();
+    request.wheelName = modelPhaseText("蜗轮").toStdString();
 }

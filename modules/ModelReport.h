@@ -12,3 +12,10 @@ QStringList modelPartLines(const ModelStepResult& model, bool worm, bool wheel);
 // The phase a model's progress names ("蜗杆", "蜗轮", "完成") in the
 // interface's language.
 QString modelPhaseText(const char* phase);
+
+// Why the model could not be built, in the interface's language: the model's
+// own reason translated, the kernel's as the kernel gives it.
+QString modelErrorText(const ModelStepResult& model);
+
+// A model request naming the parts in the interface's language.
+void nameModelParts(ModelStepRequest& request);

@@ -1,5 +1,6 @@
 #include "DesignFileRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -10,7 +11,7 @@
 namespace {
 
 QString failure(const QString& name, const QString& cause) {
-    return QStringLiteral("%1: 无法读取：%2").arg(name, cause);
+    return QCoreApplication::translate("DesignFileRead", "%1: 无法读取：%2").arg(name, cause);
 }
 
 std::optional<QByteArray> refuse(QString* error, const QString& text) {
@@ -35,7 +36,9 @@ std::optional<QByteArray> readLimited(QFile& file, const QString& name, QString*
         return refuse(error, failure(name, file.errorString()));
     }
     if (bytes.size() > kLargestDesignFile) {
-        return refuse(error, QStringLiteral("%1: 文件过大，不是设计文件").arg(name));
+        return refuse(
+            error,
+            QCoreApplication::translate("DesignFileRead", "%1: 文件过大，不是设计文件").arg(name));
     }
     return bytes;
 }
@@ -46,28 +49,29 @@ QString readFailureCause(int errorNumber) {
     QString sentence;
     switch (errorNumber) {
     case ENOENT:
-        sentence = QStringLiteral("找不到该文件。");
+        sentence = QCoreApplication::translate("DesignFileRead", "找不到该文件。");
         break;
     case ENAMETOOLONG:
-        sentence = QStringLiteral("文件名太长。");
+        sentence = QCoreApplication::translate("DesignFileRead", "文件名太长。");
         break;
     case ELOOP:
-        sentence = QStringLiteral("符号链接的层数过多。");
+        sentence = QCoreApplication::translate("DesignFileRead", "符号链接的层数过多。");
         break;
     case EACCES:
     case EPERM:
-        sentence = QStringLiteral("没有读取该文件的权限。");
+        sentence = QCoreApplication::translate("DesignFileRead", "没有读取该文件的权限。");
         break;
     case ENOTDIR:
-        sentence = QStringLiteral("路径中有一部分不是文件夹。");
+        sentence = QCoreApplication::translate("DesignFileRead", "路径中有一部分不是文件夹。");
         break;
     case EISDIR:
-        sentence = QStringLiteral("这是一个文件夹。");
+        sentence = QCoreApplication::translate("DesignFileRead", "这是一个文件夹。");
         break;
     default:
         return qt_error_string(errorNumber);
     }
-    return sentence + QStringLiteral("（") + qt_error_string(errorNumber) + QStringLiteral("）");
+    return QCoreApplication::translate("DesignFileRead", "%1（%2）")
+        .arg(sentence, qt_error_string(errorNumber));
 }
 
 std::optional<QByteArray> readDesignFile(const QString& path, QString* error) {
@@ -86,9 +90,12 @@ std::optional<QByteArray> readDesignFile(const QString& path, QString* error) {
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        return refuse(error, failure(path, S_ISDIR(status.st_mode)
-                                               ? QStringLiteral("这是一个文件夹")
-                                               : QStringLiteral("这不是普通文件（管道、设备等）")));
+        return refuse(
+            error,
+            failure(path, S_ISDIR(status.st_mode)
+                              ? QCoreApplication::translate("DesignFileRead", "这是一个文件夹")
+                              : QCoreApplication::translate("DesignFileRead",
+                                                            "这不是普通文件（管道、设备等）")));
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -2,14 +2,20 @@
 
 #include "DrawingDxf.h"
 #include "DrawingPainter.h"
+#include "ShownText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
 namespace {
+
+QString drawingsTitle() {
+    return QCoreApplication::translate("DrawingFile", "蜗杆传动零件图");
+}
 
 constexpr int kPdfResolution = 600; // dots per inch
 constexpr double kSvgPixelsPerMm = 10;
@@ -22,8 +28,8 @@ QByteArray pdf(const std::vector<DrawingSheet>& sheets) {
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("蜗杆传动零件图"));
-        writer.setCreator(QStringLiteral("圆柱蜗杆传动设计计算"));
+        writer.setTitle(drawingsTitle());
+        writer.setCreator(QCoreApplication::translate("DrawingFile", "圆柱蜗杆传动设计计算"));
         QPainter painter;
         if (!painter.begin(&writer)) {
             return {};
@@ -55,7 +61,7 @@ QByteArray svg(const std::vector<DrawingSheet>& sheets) {
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(qRound(kSvgPixelsPerMm * 25.4));
-    generator.setTitle(QStringLiteral("蜗杆传动零件图"));
+    generator.setTitle(drawingsTitle());
     QPainter painter;
     if (!painter.begin(&generator)) {
         return {};
@@ -73,6 +79,10 @@ QByteArray svg(const std::vector<DrawingSheet>& sheets) {
 }
 
 } // namespace
+
+std::string shownDrawingText(const char* source, const std::vector<std::string>& args) {
+    return shownText(source, args).toStdString();
+}
 
 QByteArray drawingBytes(const std::vector<DrawingSheet>& sheets, DrawingForm form) {
     switch (form) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <string>
 #include <vector>
 
 // The three forms in which the part drawings are written.
@@ -16,6 +17,9 @@ enum class DrawingForm {
 // The bytes of the sheets in `form`; empty when they cannot be made. PDF and
 // SVG need a QGuiApplication (fonts).
 QByteArray drawingBytes(const std::vector<DrawingSheet>& sheets, DrawingForm form);
+
+// A text of the drawings in the interface's language (a DrawingTextFunction).
+std::string shownDrawingText(const char* source, const std::vector<std::string>& args);
 
 // The gap between sheets laid side by side, mm.
 inline constexpr double kSheetGap = 20;

@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <QVariant>
 
 #include <cstring>
 
 namespace {
 
 QTranslator* english = nullptr;
+
+// Marks the application as speaking English. A module loaded into the
+// program (the sheet's and drawings') carries its own copy of this library:
+// the mark on the one application object tells it the language as well.
+constexpr const char* kEnglishProperty = "wormdriveEnglishTexts";
 
 // "en" of "en_US.UTF-8", "en-GB", "en@euro".
 bool namesEnglish(QByteArrayView locale) {
@@ -81,6 +87,7 @@ bool installEnglishTexts(QCoreApplication& application) {
         return false;
     }
     english = translator;
+    application.setProperty(kEnglishProperty, true);
     return true;
 }
 
@@ -90,8 +97,15 @@ void removeEnglishTexts() {
         delete english;
         english = nullptr;
     }
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->setProperty(kEnglishProperty, QVariant());
+    }
 }
 
 bool englishInterface() {
-    return english != nullptr;
+    if (english != nullptr) {
+        return true;
+    }
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && application->property(kEnglishProperty).toBool();
 }

@@ -209,6 +209,53 @@
     </message>
 </context>
 <context>
+    <name>DesignFileRead</name>
+    <message>
+        <source>%1: 无法读取：%2</source>
+        <translation>%1: cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1: 文件过大，不是设计文件</source>
+        <translation>%1: the file is too large for a design file</translation>
+    </message>
+    <message>
+        <source>找不到该文件。</source>
+        <translation>No such file.</translation>
+    </message>
+    <message>
+        <source>文件名太长。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>符号链接的层数过多。</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>没有读取该文件的权限。</source>
+        <translation>No permission to read the file.</translation>
+    </message>
+    <message>
+        <source>路径中有一部分不是文件夹。</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。</source>
+        <translation>This is a folder.</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>this is a folder</translation>
+    </message>
+    <message>
+        <source>这不是普通文件（管道、设备等）</source>
+        <translation>this is not a regular file (a pipe, a device ...)</translation>
+    </message>
+</context>
+<context>
     <name>DesignKeeper</name>
     <message>
         <source>设计文件 (*.design)</source>
@@ -244,6 +291,77 @@
     <message>
         <source>%1 第%2行 %3：</source>
         <translation>%1 line %2 %3: </translation>
+    </message>
+</context>
+<context>
+    <name>DrawingFile</name>
+    <message>
+        <source>蜗杆传动零件图</source>
+        <translation>Worm drive part drawings</translation>
+    </message>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+</context>
+<context>
+    <name>ElasticCoefficientColumn</name>
+    <message>
+        <source>钢</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>铸钢</source>
+        <translation>Cast
+steel</translation>
+    </message>
+    <message>
+        <source>球墨铸铁</source>
+        <translation>Nodular
+iron</translation>
+    </message>
+    <message>
+        <source>灰铸铁</source>
+        <translation>Grey
+iron</translation>
+    </message>
+    <message>
+        <source>锡青铜</source>
+        <translation>Tin
+bronze</translation>
+    </message>
+    <message>
+        <source>铸锡青铜</source>
+        <translation>Cast tin
+bronze</translation>
+    </message>
+    <message>
+        <source>铸铝青铜</source>
+        <translation>Cast Al
+bronze</translation>
+    </message>
+    <message>
+        <source>尼龙</source>
+        <translation>Nylon</translation>
+    </message>
+</context>
+<context>
+    <name>ElasticCoefficientRow</name>
+    <message>
+        <source>钢</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>铸钢</source>
+        <translation>Cast steel</translation>
+    </message>
+    <message>
+        <source>球墨铸铁</source>
+        <translation>Nodular iron</translation>
+    </message>
+    <message>
+        <source>灰铸铁</source>
+        <translation>Grey iron</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1373,10 @@ v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
         <source>用时：蜗杆 %1 s，蜗轮 %2 s，STEP %3 s</source>
         <translation>Time: worm %1 s, wheel %2 s, STEP %3 s</translation>
     </message>
+    <message>
+        <source>无法生成三维模型：%1</source>
+        <translation>The 3D model cannot be built: %1</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1955,6 +2077,390 @@ Choose it all the same?</translation>
     <message>
         <source>键“%1”：候选方案逐行填入m3q、q、d1、m并查表取rho、YF，该键须省略或写auto</source>
         <translation>Key "%1": the candidate rows fill in m3q, q, d1 and m and look up rho and YF themselves: leave the key out or write auto</translation>
+    </message>
+    <message>
+        <source>锡青铜，蜗杆齿面硬度≥45HRC</source>
+        <translation>Tin bronze, worm flanks ≥45HRC</translation>
+    </message>
+    <message>
+        <source>锡青铜，蜗杆齿面硬度&lt;45HRC</source>
+        <translation>Tin bronze, worm flanks &lt;45HRC</translation>
+    </message>
+    <message>
+        <source>无锡青铜，蜗杆齿面硬度≥45HRC</source>
+        <translation>Tin-free bronze, worm flanks ≥45HRC</translation>
+    </message>
+    <message>
+        <source>无锡青铜，蜗杆齿面硬度&lt;45HRC</source>
+        <translation>Tin-free bronze, worm flanks &lt;45HRC</translation>
+    </message>
+    <message>
+        <source>灰铸铁，蜗杆齿面硬度≥45HRC</source>
+        <translation>Grey cast iron, worm flanks ≥45HRC</translation>
+    </message>
+    <message>
+        <source>灰铸铁，蜗杆齿面硬度&lt;45HRC</source>
+        <translation>Grey cast iron, worm flanks &lt;45HRC</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>处数</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>分区</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>更改文件号</source>
+        <translation>Change No.</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>年、月、日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>设计</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>标准化</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>审核</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>工艺</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>批准</source>
+        <translation>Appr.</translation>
+    </message>
+    <message>
+        <source>阶段标记</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>比例</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>共 %1 张</source>
+        <translation>Sheets %1</translation>
+    </message>
+    <message>
+        <source>第 %1 张</source>
+        <translation>Sheet %1</translation>
+    </message>
+    <message>
+        <source>蜗杆传动设计</source>
+        <translation>Worm drive design</translation>
+    </message>
+    <message>
+        <source>砂型铸造</source>
+        <translation>Sand casting</translation>
+    </message>
+    <message>
+        <source>金属型铸造</source>
+        <translation>Chill casting</translation>
+    </message>
+    <message>
+        <source>离心铸造</source>
+        <translation>Centrifugal casting</translation>
+    </message>
+    <message>
+        <source>蜗轮</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>模数</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>齿数</source>
+        <translation>Teeth</translation>
+    </message>
+    <message>
+        <source>齿形角</source>
+        <translation>Profile angle</translation>
+    </message>
+    <message>
+        <source>齿顶高系数</source>
+        <translation>Addendum coef.</translation>
+    </message>
+    <message>
+        <source>变位系数</source>
+        <translation>Profile shift</translation>
+    </message>
+    <message>
+        <source>导程角</source>
+        <translation>Lead angle</translation>
+    </message>
+    <message>
+        <source>螺旋方向</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>右旋</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>精度等级</source>
+        <translation>Accuracy grade</translation>
+    </message>
+    <message>
+        <source>配对蜗杆</source>
+        <translation>Mating worm</translation>
+    </message>
+    <message>
+        <source>图号</source>
+        <translation>Drawing No.</translation>
+    </message>
+    <message>
+        <source>头数%1</source>
+        <translation>Threads %1</translation>
+    </message>
+    <message>
+        <source>中心距</source>
+        <translation>Centre distance</translation>
+    </message>
+    <message>
+        <source>1. 材料%1。</source>
+        <translation>1. Material: %1.</translation>
+    </message>
+    <message>
+        <source>1. 材料%1，%2。</source>
+        <translation>1. Material: %1. %2.</translation>
+    </message>
+    <message>
+        <source>2. 未注圆角R2～R3。</source>
+        <translation>2. Fillets not shown: R2 to R3.</translation>
+    </message>
+    <message>
+        <source>3. 精度等级%1级（GB/T 10089）。</source>
+        <translation>3. Accuracy grade %1 (GB/T 10089).</translation>
+    </message>
+    <message>
+        <source>4. 轮齿不得有砂眼、气孔、裂纹等铸造缺陷。</source>
+        <translation>4. No sand holes, blowholes, cracks or other casting defects in the teeth.</translation>
+    </message>
+    <message>
+        <source>技术要求</source>
+        <translation>Technical requirements</translation>
+    </message>
+    <message>
+        <source>蜗杆</source>
+        <translation>Worm</translation>
+    </message>
+    <message>
+        <source>轴向齿形 %1</source>
+        <translation>Axial tooth profile %1</translation>
+    </message>
+    <message>
+        <source>蜗杆类型</source>
+        <translation>Worm type</translation>
+    </message>
+    <message>
+        <source>头数</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>轴向齿距</source>
+        <translation>Axial pitch</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>法向齿厚</source>
+        <translation>Normal thickness</translation>
+    </message>
+    <message>
+        <source>配对蜗轮</source>
+        <translation>Mating wheel</translation>
+    </message>
+    <message>
+        <source>齿数%1</source>
+        <translation>Teeth %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>表面淬火</source>
+        <translation>Hardened</translation>
+    </message>
+    <message>
+        <source>表面渗碳淬火</source>
+        <translation>Case hardened</translation>
+    </message>
+    <message>
+        <source>调质处理</source>
+        <translation>Quenched and tempered</translation>
+    </message>
+    <message>
+        <source>1. 材料%1（选用其一）。</source>
+        <translation>1. Material: one of %1.</translation>
+    </message>
+    <message>
+        <source>1. 材料%1（选用其一），%2。</source>
+        <translation>1. Material: one of %1. %2.</translation>
+    </message>
+    <message>
+        <source>2. 齿面硬度%1。</source>
+        <translation>2. Flank hardness %1.</translation>
+    </message>
+    <message>
+        <source>3. 未注倒角C1。</source>
+        <translation>3. Chamfers not shown: C1.</translation>
+    </message>
+    <message>
+        <source>4. 精度等级%1级（GB/T 10089）。</source>
+        <translation>4. Accuracy grade %1 (GB/T 10089).</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“auto”只能用于%2，该输入框须输入数字</source>
+        <translation>Key "%1": the value "auto" is only for %2; this entry takes a number</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“%2”不能输入该输入框：只能由数字和至多一个小数点组成</source>
+        <translation>Key "%1": the value "%2" cannot be typed into this entry: digits and at most one decimal point only</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“%2”超过该输入框的最大长度%3个字符</source>
+        <translation>Key "%1": the value "%2" is longer than the entry's %3 characters</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“%2”不是该列表的选项，应为选项文字或其位置%3～%4</source>
+        <translation>Key "%1": the value "%2" is no item of this list: give an item's text or its position %3～%4</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“%2”不是yes或no</source>
+        <translation>Key "%1": the value "%2" is not yes or no</translation>
+    </message>
+    <message>
+        <source>键“%1”：未知的键</source>
+        <translation>Key "%1": unknown key</translation>
+    </message>
+    <message>
+        <source>键“%1”：重复的键，第%2行已经给出</source>
+        <translation>Key "%1": repeated, already given in line %2</translation>
+    </message>
+    <message>
+        <source>文件含有空字符（NUL），不是设计文本</source>
+        <translation>The file holds a NUL character: it is no design text</translation>
+    </message>
+    <message>
+        <source>文件不是UTF-8文本</source>
+        <translation>The file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>行“%1”没有“=”，应写作“键 = 值”</source>
+        <translation>The line "%1" has no "=": write "key = value"</translation>
+    </message>
+    <message>
+        <source>文件中没有任何“键 = 值”行</source>
+        <translation>The file has no "key = value" line</translation>
+    </message>
+    <message>
+        <source>键“%1”：“%2”重复</source>
+        <translation>Key "%1": "%2" repeated</translation>
+    </message>
+    <message>
+        <source>键“%1”：“%2”不是可查表取值的输入框（%3）</source>
+        <translation>Key "%1": "%2" is no entry that a table look-up fills (%3)</translation>
+    </message>
+    <message>
+        <source>缺少键“%1”（第%2步需要）</source>
+        <translation>The key "%1" is missing (needed in step %2)</translation>
+    </message>
+    <message>
+        <source>键“%1”：m为auto时，m3q、q、d1取自蜗杆基本参数表的同一行，须为auto或不给出</source>
+        <translation>Key "%1": with m = auto, m3q, q and d1 come from the same row of the worm parameter table: give auto or leave the key out</translation>
+    </message>
+    <message>
+        <source>键“%1”：值“auto”只能与m = auto一起给出：m3q、q、d1、m取自蜗杆基本参数表的同一行</source>
+        <translation>Key "%1": "auto" only goes with m = auto: m3q, q, d1 and m come from the same row of the worm parameter table</translation>
+    </message>
+    <message>
+        <source>蜗轮齿面截面曲线不相容</source>
+        <translation>the sections of the wheel's flank do not match</translation>
+    </message>
+    <message>
+        <source>蜗轮齿面插值失败</source>
+        <translation>the wheel's flank could not be interpolated</translation>
+    </message>
+    <message>
+        <source>%1得到 %2 个实体，应为 1 个</source>
+        <translation>%1 gave %2 solids instead of 1</translation>
+    </message>
+    <message>
+        <source>%1的布尔运算失败</source>
+        <translation>the boolean operation of %1 failed</translation>
+    </message>
+    <message>
+        <source>无法写出 STEP 数据</source>
+        <translation>the STEP data cannot be written</translation>
+    </message>
+    <message>
+        <source>蜗轮齿槽曲线插值失败</source>
+        <translation>the curves of the wheel's tooth space could not be interpolated</translation>
+    </message>
+    <message>
+        <source>蜗轮齿廓截面不连续</source>
+        <translation>the sections of the wheel's tooth profile are not continuous</translation>
+    </message>
+    <message>
+        <source>蜗轮端面轮廓不封闭</source>
+        <translation>the outline of the wheel's face is not closed</translation>
+    </message>
+    <message>
+        <source>蜗轮轮坯尺寸不相容</source>
+        <translation>the sizes of the wheel blank do not fit together</translation>
+    </message>
+    <message>
+        <source>蜗轮键槽</source>
+        <translation>the wheel's keyway</translation>
+    </message>
+    <message>
+        <source>蜗轮喉圆与齿宽不相容</source>
+        <translation>the wheel's throat and face width do not fit together</translation>
+    </message>
+    <message>
+        <source>蜗轮轮齿面未能缝合成一个封闭壳</source>
+        <translation>the wheel's tooth faces could not be sewn into one closed shell</translation>
+    </message>
+    <message>
+        <source>蜗轮实体方向无法确定</source>
+        <translation>the orientation of the wheel solid cannot be determined</translation>
+    </message>
+    <message>
+        <source>蜗杆螺旋面扫掠失败</source>
+        <translation>the sweep of the worm's helicoid failed</translation>
+    </message>
+    <message>
+        <source>蜗杆螺纹</source>
+        <translation>the worm thread</translation>
+    </message>
+    <message>
+        <source>蜗杆螺纹长度</source>
+        <translation>the worm thread's length</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,14 @@ Runs wormdrive-batch for the drawings of a complete design and checks:
 - the PDF has one A3 landscape page per sheet, its fonts embedded, and
   pdftotext reads the same values back;
 - the SVG is A3 wide per sheet, in millimetres;
-- a design that stops has no drawing: exit 2 with a message.
+- a design that stops has no drawing: exit 2 with a message;
+- in English (--lang en) the DXF and the PDF hold the English texts and no
+  Chinese character, and LibreCAD renders the English DXF too.
 Usage: drawing_readers.py BATCH DATA_DIR
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -35,6 +38,12 @@ def check(condition, what):
 
 def run(*arguments, design=DESIGN):
     return subprocess.run([BATCH, *arguments, design], capture_output=True, timeout=120)
+
+
+CHINESE = re.compile("[\u3400-\u9fff]")
+# What the English sheets say besides the sizes, which stay as they are.
+ENGLISH = ["Technical requirements", "Wheel", "Worm", "Mating worm", "Mating wheel",
+           "Lead angle", "Right", "Sheet 1", "Sheets 1", "Worm drive design", "Worm type"]
 
 
 class Size:
@@ -156,6 +165,34 @@ with tempfile.TemporaryDirectory() as work:
           f"the SVG is {root.get('width')} × {root.get('height')}, not A3")
     both = ElementTree.fromstring(run("--format", "drawing-svg").stdout)
     check(both.get("width") == "860mm", f"two sheets side by side: width {both.get('width')}")
+
+    # In English: the same sizes, the English texts, no Chinese left.
+    english_sizes = [v for v in WHEEL + WORM if isinstance(v, Size) or not CHINESE.search(v)]
+    result = run("--lang", "en", "--format", "drawing-dxf")
+    check(result.returncode == 0, f"English drawing-dxf: exit {result.returncode}")
+    path = os.path.join(work, "english.dxf")
+    with open(path, "wb") as out:
+        out.write(result.stdout)
+    texts = dxf_texts(path)
+    for value in english_sizes + ENGLISH:
+        check(found(value, texts), f"{path}: no text {value!r}")
+    check(not any(CHINESE.search(t) for t in texts),
+          f"{path}: Chinese left: {[t for t in texts if CHINESE.search(t)]}")
+    librecad_renders(path)
+    result = run("--lang", "en", "--format", "drawing-pdf")
+    check(result.returncode == 0 and result.stdout.startswith(b"%PDF-"), "English PDF failed")
+    pdf = os.path.join(work, "english.pdf")
+    with open(pdf, "wb") as out:
+        out.write(result.stdout)
+    text = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True,
+                          text=True).stdout.replace("⌀", "Ø")
+    check(not CHINESE.search(text), f"the English PDF has Chinese: {CHINESE.findall(text)[:10]}")
+    for value in english_sizes:
+        check(found(value, text.split()), f"the English PDF text has no {value!r}")
+    for phrase in ENGLISH:
+        check(phrase in text, f"the English PDF text has no {phrase!r}")
+    title = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    check("Worm drive part drawings" in title, "the English PDF's title is not English")
 
     stopped_dir = os.path.join(DATA, "batch", "refused")
     stopped = os.path.join(stopped_dir, sorted(os.listdir(stopped_dir))[0])

@@ -207,7 +207,7 @@ private slots:
 
         design.remove("m");
         QVERIFY(!design.value("m"));
-        QCOMPARE(QString::fromStdString(design.missingKey("m")),
+        QCOMPARE(QString::fromStdString(design.missingKey("m").text),
                  QStringLiteral("by code: 缺少键“m”（第3步需要）"));
     }
 
@@ -224,7 +224,7 @@ private slots:
     void missingKeyNamesFileAndStep() {
         const auto design = Design::parse("P1 = 1", "a/b.design", nullptr);
         QVERIFY(design);
-        QCOMPARE(QString::fromStdString(design->missingKey("rho")),
+        QCOMPARE(QString::fromStdString(design->missingKey("rho").text),
                  QStringLiteral("a/b.design: 缺少键“rho”（第4步需要）"));
     }
 };

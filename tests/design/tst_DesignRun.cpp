@@ -88,7 +88,7 @@ private slots:
         QVERIFY(design.set("d1", "auto"));
         DesignResult result = runDesign(design);
         QCOMPARE(int(result.outcome), int(DesignOutcome::Unusable));
-        QCOMPARE(qs(result.cause),
+        QCOMPARE(qs(result.cause.text),
                  QStringLiteral("closed_drive.design: 键“d1”：值“auto”只能与m = auto一起给出："
                                 "m3q、q、d1、m取自蜗杆基本参数表的同一行"));
         QVERIFY(design.set("m", "auto"));

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     case DesignOutcome::Unusable:
-        if (result.cause.empty()) {
+        if (result.cause.text.empty()) {
             fail("unusable run without a cause");
         }
         return 0;

@@ -43,12 +43,20 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop
 grep -qx 'Exec=wormdrive %f' "$desktop" || fail "the desktop entry does not start wormdrive with a file"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 grep -qx 'MimeType=application/x-wormdrive-design;' "$desktop" || fail "the desktop entry opens no design files"
+# English as the untranslated default, Chinese for zh_CN desktops.
+grep -qx 'Name=Cylindrical Worm Drive Design' "$desktop" || fail "the desktop entry's default name is not English"
+grep -qx 'Name\[zh_CN\]=圆柱蜗杆传动设计计算' "$desktop" || fail "the desktop entry has no Chinese name"
+grep -q '^Comment\[zh_CN\]=按五个设计步骤' "$desktop" || fail "the desktop entry has no Chinese comment"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >/dev/null || {
     appstreamcli validate --no-net "$metainfo" >&2 || true
     fail "appstreamcli refuses $metainfo"
 }
+grep -q '<summary>Design a cylindrical worm gear drive' "$metainfo" ||
+    fail "the metadata's default summary is not English"
+grep -q '<summary xml:lang="zh_CN">按设计步骤计算圆柱蜗杆传动</summary>' "$metainfo" ||
+    fail "the metadata has no Chinese summary"
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"/>" "$metainfo" ||
     fail "the metadata's release is not $version"
 

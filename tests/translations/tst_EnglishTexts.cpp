@@ -4,8 +4,13 @@
 #include "calc/EfficiencyChecks.h"
 #include "calc/ThreadsAndLoad.h"
 #include "design/CandidateTable.h"
+#include "design/Design.h"
+#include "design/TableLookUps.h"
 #include "modules/ModelModule.h"
+#include "modules/ModelReport.h"
 #include "record/ParameterList.h"
+#include "report/DesignFileRead.h"
+#include "report/DrawingFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +34,13 @@ struct Case {
     QString chinese;
     QString english;
 };
+
+// The message of a design file that cannot be used.
+QString designError(const char* bytes) {
+    Message error;
+    Design::parse(bytes, "drive.design", nullptr, &error);
+    return shownText(error);
+}
 
 DesignRecord bendingFailed() {
     DesignRecord r;
@@ -141,6 +153,61 @@ const std::vector<Case>& cases() {
          QStringLiteral("弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。"),
          QStringLiteral("The elasticity factor ZE is 0, so the required m³q is 0 too: no "
                         "candidates can be listed.")},
+        {"design file: a value the entry cannot take, with file, line and key",
+         [] { return designError("P1 = 5.5\nz1 = 2x\n"); },
+         QStringLiteral("drive.design:2: 键“z1”：值“2x”不能输入该输入框：只能由数字和至多一个"
+                        "小数点组成"),
+         QStringLiteral("drive.design:2: Key \"z1\": the value \"2x\" cannot be typed into this "
+                        "entry: digits and at most one decimal point only")},
+        {"design file: a repeated key names the line that gave it first",
+         [] { return designError("KA = 1\n\nKA = 1.1\n"); },
+         QStringLiteral("drive.design:3: 键“KA”：重复的键，第1行已经给出"),
+         QStringLiteral("drive.design:3: Key \"KA\": repeated, already given in line 1")},
+        {"design file: a list value with the positions the list takes",
+         [] { return designError("wormMaterial = 4\n"); },
+         QStringLiteral("drive.design:1: 键“wormMaterial”：值“4”不是该列表的选项，应为选项文字"
+                        "或其位置1～3"),
+         QStringLiteral("drive.design:1: Key \"wormMaterial\": the value \"4\" is no item of "
+                        "this list: give an item's text or its position 1～3")},
+        {"design file: a key the design needs",
+         [] {
+             return shownText(Design::parse("P1 = 1", "a/b.design", nullptr)->missingKey("rho"));
+         },
+         QStringLiteral("a/b.design: 缺少键“rho”（第4步需要）"),
+         QStringLiteral("a/b.design: The key \"rho\" is missing (needed in step 4)")},
+        {"design file that cannot be read",
+         [] {
+             QString error;
+             readDesignFile(QStringLiteral("/nonexistent/drive.design"), &error);
+             return error.left(error.indexOf(u'（') < 0 ? error.indexOf(u'(')
+                                                        : error.indexOf(u'（'));
+         },
+         QStringLiteral("/nonexistent/drive.design: 无法读取：找不到该文件。"),
+         QStringLiteral("/nonexistent/drive.design: cannot be read: No such file. ")},
+        {"drawing: a technical requirement with its grade",
+         [] {
+             return QString::fromStdString(
+                 shownDrawingText("3. 精度等级%1级（GB/T 10089）。", {"8"}));
+         },
+         QStringLiteral("3. 精度等级8级（GB/T 10089）。"),
+         QStringLiteral("3. Accuracy grade 8 (GB/T 10089).")},
+        {"drawing: the title block's sheet count",
+         [] { return QString::fromStdString(shownDrawingText("共 %1 张", {"2"})); },
+         QStringLiteral("共 2 张"), QStringLiteral("Sheets 2")},
+        {"look-up note: the column of the friction angle table",
+         [] { return shownText(FrictionAngleColumnOf(1, 1).name); },
+         QStringLiteral("锡青铜，蜗杆齿面硬度≥45HRC"),
+         QStringLiteral("Tin bronze, worm flanks ≥45HRC")},
+        {"solid model: the model's own reason with the part it concerns",
+         [] {
+             ModelStepResult model;
+             model.error = "蜗杆螺纹的布尔运算失败";
+             model.errorSource = "%1的布尔运算失败";
+             model.errorArgs = {"蜗杆螺纹"};
+             return modelErrorText(model);
+         },
+         QStringLiteral("蜗杆螺纹的布尔运算失败"),
+         QStringLiteral("the boolean operation of the worm thread failed")},
         {"solid model module not installed",
          [] {
              const QTemporaryDir empty;

@@ -2,6 +2,7 @@
 
 #include "entries/ChoiceText.h"
 
+#include "ShownText.h"
 #include "design/DesignKey.h"
 #include "design/DesignRun.h"
 #include "designs/DesignControls.h"
@@ -180,18 +181,18 @@ bool DesignKeeper::openFile(const QString& path, QWidget* from) {
     if (!bytes) {
         return refuse(readError);
     }
-    std::string error;
+    Message error;
     const auto design =
         Design::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
-                      toUtf8(path), &error);
+                      toUtf8(path), nullptr, &error);
     if (!design) {
-        return refuse(toQt(error));
+        return refuse(shownText(error));
     }
     // A design that mixes keys that do not go together is as unusable as a bad line;
     // one that only ends early is walked as far as it goes.
     const DesignResult whole = runDesign(*design);
     if (whole.outcome == DesignOutcome::Unusable && !lacksAKey(*design, whole)) {
-        return refuse(toQt(whole.cause));
+        return refuse(shownText(whole.cause));
     }
     fileName_ = QFileInfo(path).absoluteFilePath();
     unreached_.clear();

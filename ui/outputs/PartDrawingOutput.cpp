@@ -53,8 +53,9 @@ void PartDrawingOutput::save(QWidget* parent, const DesignResult& design) {
     }
     fileName_ = path;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QByteArray bytes = drawingBytes(ComposePartDrawings(design, std::nullopt, toUtf8(date)),
-                                          formOf(path, choice.filter));
+    const QByteArray bytes =
+        drawingBytes(ComposePartDrawings(design, std::nullopt, toUtf8(date), shownDrawingText),
+                     formOf(path, choice.filter));
     QString error;
     if (bytes.isEmpty()) {
         error = QCoreApplication::translate("PartDrawingOutput", "%1：无法生成零件图。").arg(path);

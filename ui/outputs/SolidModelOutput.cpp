@@ -79,6 +79,7 @@ bool SolidModelOutput::save(QWidget* parent, const DesignResult& design) {
 
     ModelStepRequest parts;
     parts.wheelDensity = WheelDensityOf(design.choices.wheelMaterial);
+    nameModelParts(parts);
     const ModelStepResult model = build(parent, step, ComputeDriveGeometry(design.record), parts);
     if (model.cancelled) {
         return false;
@@ -88,7 +89,7 @@ bool SolidModelOutput::save(QWidget* parent, const DesignResult& design) {
                  QCoreApplication::translate("SolidModelOutput", "无法生成三维模型：\r\n") +
                      (model.error.empty()
                           ? QCoreApplication::translate("SolidModelOutput", "模块没有给出模型。")
-                          : toQt(model.error)));
+                          : modelErrorText(model)));
         return false;
     }
     const QByteArray bytes(model.bytes.data(), qsizetype(model.bytes.size()));

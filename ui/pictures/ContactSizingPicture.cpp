@@ -4,9 +4,33 @@
 
 #include <QCoreApplication>
 
+#include <string>
+
 namespace {
 QString fromTable(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The material names of the ZE table, for the translation tools (the table
+// itself is calc's): a column's name may take two lines of its head, a row's
+// name has one line.
+[[maybe_unused]] constexpr const char* kColumnNames[] = {
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "钢"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "铸钢"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "球墨铸铁"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "灰铸铁"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "锡青铜"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "铸锡青铜"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "铸铝青铜"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientColumn", "尼龙")};
+[[maybe_unused]] constexpr const char* kRowNames[] = {
+    QT_TRANSLATE_NOOP("ElasticCoefficientRow", "钢"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientRow", "铸钢"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientRow", "球墨铸铁"),
+    QT_TRANSLATE_NOOP("ElasticCoefficientRow", "灰铸铁")};
+
+QString material(const char* context, std::string_view name) {
+    return QCoreApplication::translate(context, std::string(name).c_str());
 }
 
 // Elastic coefficient ZE by the materials of the two wheels; an empty text is
@@ -22,14 +46,14 @@ void drawElasticCoefficientTable(TablePainter& table) {
                     QCoreApplication::translate("ReferencePicture", "轮1材料"));
     QStringList columns;
     for (const std::string_view column : kElasticCoefficientColumns)
-        columns.append(fromTable(column));
+        columns.append(material("ElasticCoefficientColumn", column));
     table.row(grid, 0, 1, columns);
-    int row = 1;
-    for (const ElasticCoefficientRow& material : kElasticCoefficients) {
-        QStringList cells{fromTable(material.material)};
-        for (const std::string_view value : material.values)
+    int at = 1;
+    for (const ElasticCoefficientRow& row : kElasticCoefficients) {
+        QStringList cells{material("ElasticCoefficientRow", row.material)};
+        for (const std::string_view value : row.values)
             cells.append(fromTable(value));
-        table.row(grid, row++, 0, cells);
+        table.row(grid, at++, 0, cells);
     }
 }
 
