@@ -74,7 +74,7 @@ ENGLISH = {
     "灰铸铁，蜗杆齿面硬度<45HRC": "Grey cast iron, worm flanks <45HRC",
     "钢": "Steel",
     "铸钢": "Cast steel",
-    "球墨铸铁": "Nodular iron",
+    "球墨铸铁": "SG iron",
     "铸锡青铜": "Cast tin bronze",
     "铸铝青铜": "Cast Al bronze",
     "尼龙": "Nylon",
@@ -683,7 +683,6 @@ ENGLISH = {
 IN_CONTEXT = {
     # the ZE table's material columns, in two lines of their narrow heads
     ("ElasticCoefficientColumn", "铸钢"): "Cast\nsteel",
-    ("ElasticCoefficientColumn", "球墨铸铁"): "Nodular\niron",
     ("ElasticCoefficientColumn", "灰铸铁"): "Grey\niron",
     ("ElasticCoefficientColumn", "锡青铜"): "Tin\nbronze",
     ("ElasticCoefficientColumn", "铸锡青铜"): "Cast tin\nbronze",

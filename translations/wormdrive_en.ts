@@ -317,8 +317,7 @@ steel</translation>
     </message>
     <message>
         <source>球墨铸铁</source>
-        <translation>Nodular
-iron</translation>
+        <translation>SG iron</translation>
     </message>
     <message>
         <source>灰铸铁</source>
@@ -357,7 +356,7 @@ bronze</translation>
     </message>
     <message>
         <source>球墨铸铁</source>
-        <translation>Nodular iron</translation>
+        <translation>SG iron</translation>
     </message>
     <message>
         <source>灰铸铁</source>
