@@ -170,6 +170,29 @@ private slots:
             << QByteArray("candidates/m_fixed.design:18: Key \"m\": the candidate rows fill in "
                           "m3q, q, d1 and m and look up rho and YF themselves: leave the key out "
                           "or write auto\n");
+        QTest::newRow("design file: repeated key with file and lines")
+            << QStringList{"unusable/repeated_key.design"} << 2
+            << QByteArray("unusable/repeated_key.design:25: 键“P1”：重复的键，第2行已经给出\n")
+            << QByteArray("unusable/repeated_key.design:25: Key \"P1\": repeated, already given "
+                          "in line 2\n");
+        QTest::newRow("design file: line without equals sign")
+            << QStringList{"unusable/no_equals.design"} << 2
+            << QByteArray("unusable/no_equals.design:3: 行“ratio 20”没有“=”，应写作“键 = 值”\n")
+            << QByteArray("unusable/no_equals.design:3: The line \"ratio 20\" has no \"=\": write "
+                          "\"key = value\"\n");
+        QTest::newRow("design file: missing key with its step")
+            << QStringList{"unusable/missing_key.design"} << 2
+            << QByteArray("unusable/missing_key.design: 缺少键“KA”（第2步需要）\n")
+            << QByteArray("unusable/missing_key.design: The key \"KA\" is missing (needed in "
+                          "step 2)\n");
+        QTest::newRow("design file: auto without m = auto")
+            << QStringList{"unusable/auto_q_without_m.design"} << 2
+            << QByteArray(
+                   "unusable/auto_q_without_m.design:23: 键“q”：值“auto”只能与m = auto一起给出："
+                   "m3q、q、d1、m取自蜗杆基本参数表的同一行\n")
+            << QByteArray("unusable/auto_q_without_m.design:23: Key \"q\": \"auto\" only goes "
+                          "with m = auto: m3q, q, d1 and m come from the same row of the worm "
+                          "parameter table\n");
         QTest::newRow("zero n1") << QStringList{"refused/n1_zero.design"} << 1
                                  << QByteArray("第1步 n1: 无效的参数！\n")
                                  << QByteArray("Step 1 n1: Invalid value!\n");
