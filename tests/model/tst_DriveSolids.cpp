@@ -4,6 +4,7 @@
 #include "DesignedDrive.h"
 #include "HandGeometry.h"
 #include "model/DriveSolids.h"
+#include "model/ModelFailure.h"
 #include "model/SolidTools.h"
 #include "model/StepFile.h"
 
@@ -378,6 +379,28 @@ private slots:
         }
         names.sort();
         QCOMPARE(names, (QStringList{QStringLiteral("蜗杆"), QStringLiteral("蜗轮")}));
+    }
+
+    // A part named otherwise keeps its colour and carries its name into the file.
+    void stepPartsTakeTheirNames() {
+        QCOMPARE(WormStepPart({}, "Worm").name, std::string("Worm"));
+        QCOMPARE(WheelStepPart({}, "Wheel").name, std::string("Wheel"));
+        QCOMPARE(WheelStepPart({}, "Wheel").red, WheelStepPart({}).red);
+    }
+
+    // The model's own reason keeps the template and the part it concerns, so
+    // that a front end shows it in its language; the Chinese text as before.
+    void failureNamesItsPart() {
+        try {
+            OnlySolid(TopoDS_Shape(), WD_TR("core", "蜗杆螺纹"));
+            QFAIL("no failure for a shape without a solid");
+        } catch (const ModelFailure& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()),
+                     QStringLiteral("蜗杆螺纹得到 0 个实体，应为 1 个"));
+            QCOMPARE(QString::fromUtf8(failure.source()),
+                     QStringLiteral("%1得到 %2 个实体，应为 1 个"));
+            QCOMPARE(failure.args(), (std::vector<std::string>{"蜗杆螺纹", "0"}));
+        }
     }
 };
 
