@@ -2,7 +2,7 @@
 #include "DesignOutput.h"
 #include "InterfaceLanguage.h"
 #include "ModelOutput.h"
-#include "SheetModule.h"
+#include "modules/SheetModule.h"
 #include "ShownText.h"
 #include "StandardStreams.h"
 #include "design/CandidateTable.h"

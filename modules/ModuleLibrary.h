@@ -12,9 +12,10 @@ struct ModuleSearch {
     bool present = false; // a file of the module's name lay at one of the places
 };
 
-// Where the modules (the sheet, the model) are looked for: relative to the
-// program (the build keeps the installed tree's layout, and an installed
-// tree may have been moved), then where they were installed.
+// Where the modules (the sheet, the model) are looked for: the folder named by
+// WORMDRIVE_MODULES if set, then relative to the program (the build keeps the
+// installed tree's layout, and an installed tree may have been moved), then
+// where they were installed.
 QStringList moduleFolders();
 
 // Loads the module `name` from the first of `folders` where it loads and

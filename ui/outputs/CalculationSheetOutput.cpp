@@ -1,32 +1,30 @@
 #include "outputs/CalculationSheetOutput.h"
 
-#include "design/CalculationSheet.h"
-#include "report/SheetFile.h"
+#include "modules/SheetModule.h"
 #include "report/WholeFile.h"
 #include "session/Interaction.h"
 #include "session/Text.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFileInfo>
 
 namespace {
 
-constexpr SheetForm kForms[] = {SheetForm::Html, SheetForm::Odt, SheetForm::Pdf};
+constexpr SheetFormat kForms[] = {SheetFormat::Html, SheetFormat::Odt, SheetFormat::Pdf};
 
 // The form a file name asks for by its extension; else the form of the filter chosen.
-SheetForm formOf(const QString& path, int filter) {
+SheetFormat formOf(const QString& path, int filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm") {
-        return SheetForm::Html;
+        return SheetFormat::Html;
     }
     if (suffix == u"odt") {
-        return SheetForm::Odt;
+        return SheetFormat::Odt;
     }
     if (suffix == u"pdf") {
-        return SheetForm::Pdf;
+        return SheetFormat::Pdf;
     }
-    return filter >= 0 && filter < 3 ? kForms[filter] : SheetForm::Html;
+    return filter >= 0 && filter < 3 ? kForms[filter] : SheetFormat::Html;
 }
 
 } // namespace
@@ -52,10 +50,12 @@ bool CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
         return false;
     }
     fileName_ = path;
-    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
-    const QByteArray bytes =
-        sheetBytes(ComposeCalculationSheet(design, toUtf8(date)), formOf(path, choice.filter));
     QString error;
+    if (!module_.load(&error)) {
+        interaction_.message(parent, {MessageStyle::Critical, toUtf8(error)});
+        return false;
+    }
+    const QByteArray bytes = module_.bytes(design, formOf(path, choice.filter));
     if (bytes.isEmpty()) {
         error = QCoreApplication::translate("CalculationSheetOutput", "%1：无法生成计算说明书。")
                     .arg(path);

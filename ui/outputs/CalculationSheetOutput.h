@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/SheetModule.h"
+
 #include <QString>
 
 class Interaction;
@@ -25,4 +27,5 @@ public:
 private:
     Interaction& interaction_;
     QString fileName_;
+    SheetModule module_; // loaded at the first sheet
 };

@@ -1,32 +1,30 @@
 #include "outputs/PartDrawingOutput.h"
 
-#include "drawing/PartDrawings.h"
-#include "report/DrawingFile.h"
+#include "modules/SheetModule.h"
 #include "report/WholeFile.h"
 #include "session/Interaction.h"
 #include "session/Text.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFileInfo>
 
 namespace {
 
-constexpr DrawingForm kForms[] = {DrawingForm::Dxf, DrawingForm::Pdf, DrawingForm::Svg};
+constexpr DrawingFormat kForms[] = {DrawingFormat::Dxf, DrawingFormat::Pdf, DrawingFormat::Svg};
 
 // The form a file name asks for by its extension; else the form of the filter chosen.
-DrawingForm formOf(const QString& path, int filter) {
+DrawingFormat formOf(const QString& path, int filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"pdf") {
-        return DrawingForm::Pdf;
+        return DrawingFormat::Pdf;
     }
     if (suffix == u"svg") {
-        return DrawingForm::Svg;
+        return DrawingFormat::Svg;
     }
     if (suffix == u"dxf") {
-        return DrawingForm::Dxf;
+        return DrawingFormat::Dxf;
     }
-    return filter >= 0 && filter < 3 ? kForms[filter] : DrawingForm::Dxf;
+    return filter >= 0 && filter < 3 ? kForms[filter] : DrawingFormat::Dxf;
 }
 
 } // namespace
@@ -52,11 +50,13 @@ void PartDrawingOutput::save(QWidget* parent, const DesignResult& design) {
         return;
     }
     fileName_ = path;
-    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QByteArray bytes =
-        drawingBytes(ComposePartDrawings(design, std::nullopt, toUtf8(date), shownDrawingText),
-                     formOf(path, choice.filter));
     QString error;
+    if (!module_.load(&error)) {
+        interaction_.message(parent, {MessageStyle::Critical, toUtf8(error)});
+        return;
+    }
+    const QByteArray bytes =
+        module_.drawingBytes(design, formOf(path, choice.filter), DrawingParts::Both);
     if (bytes.isEmpty()) {
         error = QCoreApplication::translate("PartDrawingOutput", "%1：无法生成零件图。").arg(path);
     } else if (saveWholeFile(path, bytes, &error)) {

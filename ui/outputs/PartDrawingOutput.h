@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/SheetModule.h"
+
 #include <QString>
 
 class Interaction;
@@ -23,4 +25,5 @@ public:
 private:
     Interaction& interaction_;
     QString fileName_;
+    SheetModule module_; // loaded at the first drawing
 };

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 constexpr int textPadding = 2;
 
@@ -14,7 +16,8 @@ QRect inside(const QRect& cell) {
 }
 } // namespace
 
-TablePainter::TablePainter(int width, int height) : sheet_(width, height) {
+TablePainter::TablePainter(int width, int height, Ink ink)
+    : sheet_(width, height, ink == Ink::Black ? QImage::Format_Grayscale8 : QImage::Format_RGB32) {
     sheet_.fill(Qt::white);
     painter_.begin(&sheet_);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -104,5 +107,6 @@ void TablePainter::rule(const QPoint& from, const QPoint& to, int width) {
 
 QPixmap TablePainter::picture() {
     painter_.end();
-    return sheet_;
+    // Kept as drawn: the screen's own format would take four bytes a pixel.
+    return QPixmap::fromImage(std::move(sheet_), Qt::NoFormatConversion);
 }

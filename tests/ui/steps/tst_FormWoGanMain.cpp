@@ -104,7 +104,9 @@ private slots:
         QVERIFY(!control("Textn2")->isEnabled());
         QCOMPARE(background(control("Textn2")), buttonFace(window.get()));
         QVERIFY(control<QPlainTextEdit>("Textbiao1")->isReadOnly());
+        // Drawn at the size of its box: shown as it is, with no scaled copy.
         QCOMPARE(control<QLabel>("Picture1")->pixmap().size(), QSize(480, 305));
+        QCOMPARE(control<QLabel>("Picture1")->contentsRect().size(), QSize(480, 305));
         QCOMPARE(record, DesignRecord{}); // the headings write nothing
 
         showActive();

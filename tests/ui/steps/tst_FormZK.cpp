@@ -136,6 +136,10 @@ private slots:
         }
         QVERIFY(picture("Picture3")->isVisibleTo(window.get()));
         QVERIFY(!picture("Picture2")->isVisibleTo(window.get()));
+        // Each drawn at the size of its box: shown as it is, with no scaled copy.
+        for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+            QCOMPARE(picture(name)->pixmap().size(), picture(name)->contentsRect().size());
+        }
         QCOMPARE(picture("Picture1")->pixmap().size(), QSize(450, 50));
         QCOMPARE(picture("Picture3")->pixmap().size(), QSize(450, 157));
         QCOMPARE(window->findChild<QPlainTextEdit*>("Textbiao2")->toPlainText(),

@@ -1,8 +1,8 @@
 // The entry points of the wormdrive-sheet module (SheetModule.h).
 
-#include "SheetModule.h"
 #include "design/CalculationSheet.h"
 #include "drawing/PartDrawings.h"
+#include "modules/SheetModule.h"
 #include "report/DrawingFile.h"
 #include "report/SheetFile.h"
 

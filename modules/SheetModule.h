@@ -7,9 +7,9 @@
 #include <QString>
 
 // The calculation sheet and the part drawings live in a module of their own
-// (wormdrive-sheet), with QtGui, QtSvg, dxflib and the fonts behind it: the
-// batch tool loads it only when a sheet or a drawing is asked for, so that
-// the list formats start as fast as before.
+// (wormdrive-sheet), with QtSvg, dxflib and the documents' code behind it:
+// the batch tool and the windows load it only when a sheet or a drawing is
+// asked for, so that neither starts with what only those need.
 
 // The sheet forms the command line names.
 enum class SheetFormat { Html, Odt, Pdf };
@@ -30,7 +30,8 @@ inline constexpr const char* kDrawingBytesSymbol = "wormdriveDrawingBytes";
 class SheetModule {
 public:
     // Loads the module from beside the executable, else from where it is
-    // installed; false, with `error` saying why, when it cannot.
+    // installed; false, with `error` saying why, when it cannot. Loading
+    // again once loaded does nothing.
     bool load(QString* error);
 
     // A GUI application on the offscreen platform: no display is needed.

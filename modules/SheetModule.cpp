@@ -1,10 +1,14 @@
-#include "SheetModule.h"
+#include "modules/SheetModule.h"
 
 #include "modules/ModuleLibrary.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 bool SheetModule::load(QString* error) {
+    if (bytes_) {
+        return true;
+    }
     ModuleSearch search;
     const bool loaded = loadModule(
         QStringLiteral("wormdrive-sheet"),
@@ -20,7 +24,7 @@ bool SheetModule::load(QString* error) {
         return true;
     }
     if (error) {
-        *error = QStringLiteral("无法载入计算说明书模块：%1")
+        *error = QCoreApplication::translate("SheetModule", "无法载入计算说明书模块：%1")
                      .arg(search.tried.join(QStringLiteral("；")));
     }
     return false;
