@@ -2,8 +2,11 @@
 #include "ScriptedInteraction.h"
 #include "outputs/PartDrawingOutput.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -93,6 +96,30 @@ private slots:
         QVERIFY2(bytes.startsWith(start), bytes.left(20).constData());
         QVERIFY(bytes.contains(holds));
         QCOMPARE(output.offeredFileName(), saved);
+    }
+
+    // The drawings are made by a module loaded into the program: they speak
+    // the interface's language all the same.
+    void drawingsInTheInterfacesLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese") << false;
+        QTest::newRow("English") << true;
+    }
+    void drawingsInTheInterfacesLanguage() {
+        QFETCH(bool, english);
+        if (english) {
+            QVERIFY(installEnglishTexts(*QCoreApplication::instance()));
+        }
+        PartDrawingOutput output(interaction);
+        const QString path = dir.filePath(english ? "english.dxf" : "chinese.dxf");
+        interaction.expectSave(path, 0);
+        output.save(&window, design);
+        removeEnglishTexts();
+        const QString dxf = QString::fromUtf8(readFile(path));
+        // DXF writes each letter beyond ASCII as \U+XXXX: the Chinese ones from 4E00 on.
+        static const QRegularExpression chinese(QStringLiteral("\\\\U\\+[4-9][0-9A-F]{3}"));
+        QVERIFY(dxf.contains(QStringLiteral("WD-02")));
+        QCOMPARE(dxf.contains(chinese), !english);
     }
 
     void cancelWritesNothing() {
