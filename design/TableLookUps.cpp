@@ -65,14 +65,19 @@ int wholeNumber(std::string_view text) {
 
 FrictionColumn FrictionAngleColumnOf(int wheelMaterialIndex, int wormMaterialIndex) {
     const bool hard = wormMaterialIndex == 1 || wormMaterialIndex == 2;
-    const std::string hardness = hard ? "蜗杆齿面硬度≥45HRC" : "蜗杆齿面硬度<45HRC";
     switch (wheelGroup(wheelMaterialIndex)) {
     case WheelGroup::TinBronze:
-        return {hard ? kTinBronzeHard : kTinBronzeSoft, "锡青铜，" + hardness};
+        return {hard ? kTinBronzeHard : kTinBronzeSoft,
+                hard ? WD_TR("core", "锡青铜，蜗杆齿面硬度≥45HRC")
+                     : WD_TR("core", "锡青铜，蜗杆齿面硬度<45HRC")};
     case WheelGroup::AluminiumIronBronze:
-        return {hard ? std::optional(kTinFreeBronzeHard) : std::nullopt, "无锡青铜，" + hardness};
+        return {hard ? std::optional(kTinFreeBronzeHard) : std::nullopt,
+                hard ? WD_TR("core", "无锡青铜，蜗杆齿面硬度≥45HRC")
+                     : WD_TR("core", "无锡青铜，蜗杆齿面硬度<45HRC")};
     case WheelGroup::GreyCastIron:
-        return {hard ? kGreyCastIronHard : kGreyCastIronSoft, "灰铸铁，" + hardness};
+        return {hard ? kGreyCastIronHard : kGreyCastIronSoft,
+                hard ? WD_TR("core", "灰铸铁，蜗杆齿面硬度≥45HRC")
+                     : WD_TR("core", "灰铸铁，蜗杆齿面硬度<45HRC")};
     case WheelGroup::None:
         break;
     }

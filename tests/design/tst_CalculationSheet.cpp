@@ -12,6 +12,11 @@
 
 namespace {
 
+// A text of the sheet as the Chinese sheet states it.
+QString qs(const MarkedText& text) {
+    return ::qs(text.text);
+}
+
 DesignResult run(const QString& name) {
     QFile file(QStringLiteral(WORMDRIVE_TEST_DATA "/batch/") + name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -41,7 +46,7 @@ const SheetLine* findLine(const CalculationSheet& sheet, const std::string& labe
 QStringList verdicts(const CalculationSheet& sheet) {
     QStringList all;
     for (const SheetSection& section : sheet.sections) {
-        for (const std::string& verdict : section.verdicts) {
+        for (const MarkedText& verdict : section.verdicts) {
             all << qs(verdict);
         }
     }
@@ -304,7 +309,7 @@ void tst_CalculationSheet::geometry() {
     QVERIFY(row != sheet.geometry.end());
     QTEST(qs(row->value), "value");
     QFETCH(QString, formula);
-    QVERIFY2(qs(row->formula).startsWith(formula), row->formula.c_str());
+    QVERIFY2(qs(row->formula).startsWith(formula), row->formula.text.c_str());
 }
 
 void tst_CalculationSheet::openDriveHasNoThermalBalance() {

@@ -2,6 +2,7 @@
 
 #include "design/CalculationSheet.h"
 #include "report/SheetFile.h"
+#include "report/SheetText.h"
 #include "report/WholeFile.h"
 #include "session/Interaction.h"
 #include "session/Text.h"
@@ -52,7 +53,7 @@ bool CalculationSheetOutput::save(QWidget* parent, const DesignResult& design) {
         return false;
     }
     fileName_ = path;
-    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
+    const QString date = sheetDate(QDate::currentDate());
     const QByteArray bytes =
         sheetBytes(ComposeCalculationSheet(design, toUtf8(date)), formOf(path, choice.filter));
     QString error;
