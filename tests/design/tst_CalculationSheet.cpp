@@ -12,11 +12,6 @@
 
 namespace {
 
-// A text of the sheet as the Chinese sheet states it.
-QString qs(const MarkedText& text) {
-    return ::qs(text.text);
-}
-
 DesignResult run(const QString& name) {
     QFile file(QStringLiteral(WORMDRIVE_TEST_DATA "/batch/") + name);
     if (!file.open(QIODevice::ReadOnly)) {
