@@ -8,6 +8,7 @@
 #include "design/DesignRun.h"
 #include "report/SheetFile.h"
 #include "report/SheetText.h"
+#include "tests/SheetPage.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -42,31 +43,6 @@ output(const QString& program, const QStringList& arguments,
         return {};
     }
     return process.readAllStandardOutput();
-}
-
-// The page with its plots' drawing left out (the places of their ticks and
-// labels follow the fonts' metrics): each <svg> keeps only its texts.
-QString withPlotTextsOnly(const QString& html) {
-    static const QRegularExpression svg(QStringLiteral("<svg.*?</svg>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression text(QStringLiteral("<(title|text)[^>]*>([^<]*)</\\1>"));
-    QString result;
-    qsizetype from = 0;
-    QRegularExpressionMatchIterator plots = svg.globalMatch(html);
-    while (plots.hasNext()) {
-        const QRegularExpressionMatch plot = plots.next();
-        result += html.mid(from, plot.capturedStart() - from) + QStringLiteral("<svg>");
-        QRegularExpressionMatchIterator texts = text.globalMatch(plot.captured());
-        while (texts.hasNext()) {
-            const QString shown = texts.next().captured(2).trimmed();
-            if (!shown.isEmpty()) {
-                result += u'\n' + shown;
-            }
-        }
-        result += QStringLiteral("\n</svg>");
-        from = plot.capturedEnd();
-    }
-    return result + html.mid(from);
 }
 
 // What a reader reads of an HTML page or an XML part: its texts without the
@@ -252,7 +228,8 @@ private slots:
             QVERIFY2(info.contains(QStringLiteral("Worm Gear Drive Design Calculation Sheet")),
                      qPrintable(info));
         } else if (reader == u"unzip") {
-            for (const QString& part : {QStringLiteral("content.xml"), QStringLiteral("meta.xml")}) {
+            for (const QString& part :
+                 {QStringLiteral("content.xml"), QStringLiteral("meta.xml")}) {
                 text += textOfMarkup(QString::fromUtf8(
                     output(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part})));
             }
