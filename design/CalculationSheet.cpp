@@ -82,7 +82,7 @@ SheetSection SheetComposer::operatingData() const {
     SheetSection s{WD_TR("core", "一、已知条件与材料选择"), {}, {}};
     const WheelMaterial* material =
         wheel_ > 0 ? &kWheelMaterials[static_cast<std::size_t>(wheel_ - 1)] : nullptr;
-    const MarkedText fromMaterial =
+    const TranslatableText fromMaterial =
         filledText(WD_TR("core", "由蜗轮材料%1查得"), {choices_.wheelMaterial});
     s.lines = {
         {WD_TR("core", "输入功率P1"), "P1", "", "", text(r_.P1) + "kW", kGiven},
@@ -149,7 +149,7 @@ SheetSection SheetComposer::threadsAndLoad() const {
 
 SheetSection SheetComposer::contactSizing() const {
     SheetSection s{WD_TR("core", "三、按齿面接触疲劳强度设计"), {}, {}};
-    MarkedText wormRow = WD_TR("core", "设计者查蜗杆基本参数表选取");
+    TranslatableText wormRow = WD_TR("core", "设计者查蜗杆基本参数表选取");
     // The row's sentence holds while all four entries keep the row's texts.
     if (lookedUp("m3q") && lookedUp("q") && lookedUp("d1") && lookedUp("m")) {
         wormRow = filledText(WD_TR("core", "m=%1mm、q=%2、d1=%3mm 查蜗杆基本参数表"
@@ -157,7 +157,7 @@ SheetSection SheetComposer::contactSizing() const {
                              {text(r_.m), text(r_.q), text(r_.d1), text(r_.z1), lookedUpText("m3q"),
                               text(r_.m3qMin)});
     }
-    const MarkedText sigmaHSource =
+    const TranslatableText sigmaHSource =
         wheelGroup(wheel_) == WheelGroup::TinBronze
             ? filledText(WD_TR("core", "[σH]=%1MPa 取许用接触应力范围(%2～%3)MPa的下限"),
                          {text(r_.sigmaH), text(r_.sigmaHLow), text(r_.sigmaHHigh)})

@@ -8,7 +8,7 @@
 
 // The calculation sheet of a complete design, as data: what each renderer
 // (HTML, ODT, PDF) lays out in the two columns "计算与说明 | 结果". Every text
-// the engineer reads is a MarkedText: Chinese as the sheet states it, with its
+// the engineer reads is a TranslatableText: Chinese as the sheet states it, with its
 // template and numbers for a renderer that writes it in another language.
 // Symbols, numbers and the formulas in symbols are plain texts.
 
@@ -16,12 +16,12 @@
 // symbols, the formula with the design's numbers, the result as the list
 // writes it, and where a chosen or looked-up value came from.
 struct SheetLine {
-    MarkedText label;        // "蜗轮转速n2", as the list's label without "=" or "："
-    std::string symbol;      // "n2"; empty for the texts of step 1
-    MarkedText formula;      // "n1 ÷ i"; empty for a value that is chosen or given
-    std::string substituted; // "1440 ÷ 20"
-    MarkedText result;       // "72r/min": the list's number text and unit
-    MarkedText source;       // "设计者选取", a look-up, "已知条件"; empty when computed
+    TranslatableText label;   // "蜗轮转速n2", as the list's label without "=" or "："
+    std::string symbol;       // "n2"; empty for the texts of step 1
+    TranslatableText formula; // "n1 ÷ i"; empty for a value that is chosen or given
+    std::string substituted;  // "1440 ÷ 20"
+    TranslatableText result;  // "72r/min": the list's number text and unit
+    TranslatableText source;  // "设计者选取", a look-up, "已知条件"; empty when computed
 
     // The result column: "n2=72r/min".
     std::string resultText() const {
@@ -30,9 +30,9 @@ struct SheetLine {
 };
 
 struct SheetSection {
-    MarkedText title;
+    TranslatableText title;
     std::vector<SheetLine> lines;
-    std::vector<MarkedText> verdicts; // the sentences of the section's checks
+    std::vector<TranslatableText> verdicts; // the sentences of the section's checks
 };
 
 struct SheetPoint {
@@ -48,9 +48,9 @@ struct SheetMark {
 // A plot drawn from data: a curve (or the table's points joined), marks on
 // it, and the design's own point.
 struct SheetPlot {
-    MarkedText caption; // "图1 ……"
-    MarkedText xAxis;   // name and unit: "导程角γ/(°)"
-    MarkedText yAxis;
+    TranslatableText caption; // "图1 ……"
+    TranslatableText xAxis;   // name and unit: "导程角γ/(°)"
+    TranslatableText yAxis;
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     std::vector<SheetPoint> curve;
     bool tablePoints = false; // the curve's points are table rows, drawn as dots
@@ -59,17 +59,17 @@ struct SheetPlot {
 };
 
 struct SheetGeometryRow {
-    MarkedText name;    // "模数"
-    std::string symbol; // "m"
-    MarkedText value;   // "8mm"
-    MarkedText formula; // "d1 + 2m", then the numbers; empty for a value of the design
+    TranslatableText name;    // "模数"
+    std::string symbol;       // "m"
+    TranslatableText value;   // "8mm"
+    TranslatableText formula; // "d1 + 2m", then the numbers; empty for a value of the design
 };
 
 struct CalculationSheet {
-    MarkedText title;                                    // "蜗杆传动设计计算说明书"
-    std::string date;                                    // in the language of the sheet's reader
-    std::vector<std::pair<MarkedText, MarkedText>> head; // operating data and materials
-    std::vector<SheetSection> sections;                  // in the order of the procedure
+    TranslatableText title; // "蜗杆传动设计计算说明书"
+    std::string date;       // in the language of the sheet's reader
+    std::vector<std::pair<TranslatableText, TranslatableText>> head; // operating data and materials
+    std::vector<SheetSection> sections; // in the order of the procedure
     std::vector<SheetGeometryRow> geometry;
     std::vector<SheetPlot> plots;
 };

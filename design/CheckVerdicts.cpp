@@ -5,7 +5,7 @@
 #include "record/Message.h"
 #include "record/NumberText.h"
 
-MarkedText AllowableContactStressVerdict(const DesignRecord& r, int wheelMaterialIndex) {
+TranslatableText AllowableContactStressVerdict(const DesignRecord& r, int wheelMaterialIndex) {
     const std::string sigmaH = numberText(r.sigmaH);
     switch (wheelGroup(wheelMaterialIndex)) {
     case WheelGroup::TinBronze:
@@ -21,12 +21,12 @@ MarkedText AllowableContactStressVerdict(const DesignRecord& r, int wheelMateria
     return {};
 }
 
-MarkedText TemperatureRiseVerdict(const DesignRecord& r) {
+TranslatableText TemperatureRiseVerdict(const DesignRecord& r) {
     const TemperatureJudgement judgement = JudgeTemperatureRise(r);
     if (judgement.verdict == TemperatureVerdict::WithinLimits) {
         return filledText(
             WD_TR("core", "润滑油的温升Δt=%1℃在55～70℃之间，设计者确认符合设计要求。"),
             {numberText(r.deltaT)});
     }
-    return markedText(judgement.message);
+    return translatableText(judgement.message);
 }

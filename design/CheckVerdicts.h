@@ -9,6 +9,6 @@
 // message of their own when they pass. Each is composed at the moment its
 // check ran and passed, from the values it ran with, and kept with the design
 // under the check's name (see DesignResult::verdicts).
-MarkedText AllowableContactStressVerdict(const DesignRecord& record, int wheelMaterialIndex);
+TranslatableText AllowableContactStressVerdict(const DesignRecord& record, int wheelMaterialIndex);
 // A temperature rise accepted: below the limits, or within them as the engineer confirmed.
-MarkedText TemperatureRiseVerdict(const DesignRecord& record);
+TranslatableText TemperatureRiseVerdict(const DesignRecord& record);

@@ -9,7 +9,7 @@
 // friction angle ρ′ (both in degrees, as stored), with the sentence that says so.
 struct SelfLocking {
     bool locking = false;
-    MarkedText sentence;
+    TranslatableText sentence;
 };
 
 SelfLocking JudgeSelfLocking(const DesignRecord& record);

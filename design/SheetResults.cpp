@@ -24,7 +24,7 @@ double meshEfficiency(double gammaDegrees, double rhoDegrees) {
 SheetSection SheetComposer::forces() const {
     SheetSection s{WD_TR("core", "六、受力分析"), {}, {}};
     if (forces_.refusal) {
-        s.verdicts.push_back(markedText(*forces_.refusal));
+        s.verdicts.push_back(translatableText(*forces_.refusal));
         return s;
     }
     const DriveForces& f = forces_.forces;
@@ -55,12 +55,12 @@ SheetSection SheetComposer::selfLocking() const {
 SheetSection SheetComposer::stiffness() const {
     SheetSection s{WD_TR("core", "八、蜗杆刚度校核"), {}, {}};
     if (forces_.refusal) {
-        s.verdicts.push_back(markedText(*forces_.refusal));
+        s.verdicts.push_back(translatableText(*forces_.refusal));
         return s;
     }
     const WormDeflectionResult result = CheckWormDeflection(r_, forces_.forces);
     if (result.refusal) {
-        s.verdicts.push_back(markedText(*result.refusal));
+        s.verdicts.push_back(translatableText(*result.refusal));
         return s;
     }
     const WormDeflection& w = result.deflection;

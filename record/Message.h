@@ -41,7 +41,7 @@ inline Message filledMessage(MessageStyle style, const char* source,
 
 // A message's text with its template, for a sentence kept beyond the box
 // (a check's verdict on the calculation sheet).
-inline MarkedText markedText(const Message& message) {
+inline TranslatableText translatableText(const Message& message) {
     return {message.text, message.source, message.args};
 }
 

@@ -18,7 +18,7 @@ std::string fillTemplate(std::string_view source, const std::vector<std::string>
     return filled;
 }
 
-MarkedText filledText(const char* source, std::vector<std::string> args) {
+TranslatableText filledText(const char* source, std::vector<std::string> args) {
     std::string text = fillTemplate(source, args);
     return {std::move(text), source, std::move(args)};
 }

@@ -26,21 +26,21 @@ std::string fillTemplate(std::string_view source, const std::vector<std::string>
 // the arguments (numbers, or texts marked on their own such as a material's
 // name). A text without a template is a marked text itself, or one that
 // needs no translation (a number with its unit, a symbol).
-struct MarkedText {
+struct TranslatableText {
     std::string text; // as the Chinese interface shows it
     const char* source = nullptr;
     std::vector<std::string> args{};
 
-    MarkedText() = default;
-    MarkedText(const char* marked) : text(marked) {}
-    MarkedText(std::string plain) : text(std::move(plain)) {}
-    MarkedText(std::string filled, const char* from, std::vector<std::string> with)
+    TranslatableText() = default;
+    TranslatableText(const char* marked) : text(marked) {}
+    TranslatableText(std::string plain) : text(std::move(plain)) {}
+    TranslatableText(std::string filled, const char* from, std::vector<std::string> with)
         : text(std::move(filled)), source(from), args(std::move(with)) {}
 
     bool empty() const { return text.empty(); }
     // Two texts are the same when they say the same.
-    bool operator==(const MarkedText& other) const { return text == other.text; }
+    bool operator==(const TranslatableText& other) const { return text == other.text; }
 };
 
 // A text filled from a marked template.
-MarkedText filledText(const char* source, std::vector<std::string> args);
+TranslatableText filledText(const char* source, std::vector<std::string> args);

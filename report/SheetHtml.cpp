@@ -16,7 +16,7 @@ QString escaped(const QString& text) {
 }
 
 // A text of the sheet in the sheet's language, or a symbol or numbers as they are.
-QString escaped(const MarkedText& text) {
+QString escaped(const TranslatableText& text) {
     return escaped(sheetText(text));
 }
 QString escaped(const std::string& text) {
@@ -113,7 +113,7 @@ QString sheetHtml(const CalculationSheet& sheet, SheetPlots plots) {
         for (const SheetLine& line : section.lines) {
             html += lineRow(line);
         }
-        for (const MarkedText& verdict : section.verdicts) {
+        for (const TranslatableText& verdict : section.verdicts) {
             html += QStringLiteral("<tr class=\"verdict\"><td colspan=\"2\">%1</td></tr>\n")
                         .arg(escaped(verdict));
         }

@@ -154,7 +154,7 @@ void body(QXmlStreamWriter& w, const CalculationSheet& sheet) {
         for (const SheetLine& line : section.lines) {
             lineRow(w, table, line);
         }
-        for (const MarkedText& verdict : section.verdicts) {
+        for (const TranslatableText& verdict : section.verdicts) {
             table.row();
             table.textCell("Cell", sheetText(verdict), 2);
             table.endRow();

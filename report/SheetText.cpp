@@ -11,7 +11,7 @@ QString coreText(const std::string& text) {
 
 } // namespace
 
-QString sheetText(const MarkedText& text) {
+QString sheetText(const TranslatableText& text) {
     if (text.source == nullptr) {
         return coreText(text.text);
     }
@@ -23,7 +23,7 @@ QString sheetText(const MarkedText& text) {
     return QString::fromStdString(fillTemplate(coreText(text.source).toStdString(), args));
 }
 
-QString sheetLabel(const MarkedText& label) {
+QString sheetLabel(const TranslatableText& label) {
     QString shown = sheetText(label);
     if (!shown.isEmpty() && shown.front().isLower()) {
         shown.front() = shown.front().toUpper();

@@ -13,12 +13,12 @@
 
 // A text of the sheet: its template and each argument translated, the
 // arguments filled in; a number or a symbol stays as it is.
-QString sheetText(const MarkedText& text);
+QString sheetText(const TranslatableText& text);
 
 // A label that opens its cell (a quantity's name): as sheetText, with a
 // capital first letter, for the core's English names a quantity in lower
 // case where its messages quote it.
-QString sheetLabel(const MarkedText& label);
+QString sheetLabel(const TranslatableText& label);
 
 // The sheet's language as a BCP 47 tag: "zh-CN", or "en-GB" in English.
 QString sheetLanguage();

@@ -22,7 +22,7 @@ inline QString qs(const std::string& text) {
 }
 
 // A text of the core as the Chinese interface shows it.
-inline QString qs(const MarkedText& text) {
+inline QString qs(const TranslatableText& text) {
     return QString::fromStdString(text.text);
 }
 

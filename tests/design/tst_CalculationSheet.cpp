@@ -41,7 +41,7 @@ const SheetLine* findLine(const CalculationSheet& sheet, const std::string& labe
 QStringList verdicts(const CalculationSheet& sheet) {
     QStringList all;
     for (const SheetSection& section : sheet.sections) {
-        for (const MarkedText& verdict : section.verdicts) {
+        for (const TranslatableText& verdict : section.verdicts) {
             all << qs(verdict);
         }
     }
