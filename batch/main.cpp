@@ -239,10 +239,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(outputOption);
     const QCommandLineOption langOption(
         QStringLiteral("lang"),
-        QStringLiteral("The language of messages and lists: zh (Chinese) or en (English). Without "
-                       "it English when the system's first interface language is English "
-                       "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese. The gbk format is "
-                       "always the Chinese list; the text format in English is UTF-8."),
+        QStringLiteral("The language of messages, lists and the calculation sheet: zh (Chinese) "
+                       "or en (English). Without it English when the system's first interface "
+                       "language is English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Chinese. "
+                       "The gbk format is always the Chinese list; the text format in English is "
+                       "UTF-8."),
         QStringLiteral("language"));
     parser.addOption(langOption);
     parser.addPositionalArgument(QStringLiteral("DESIGN_FILE"),

@@ -1,32 +1,38 @@
 #pragma once
 
 #include "DesignResult.h"
+#include "record/Translatable.h"
 
 #include <string>
 #include <vector>
 
 // The calculation sheet of a complete design, as data: what each renderer
-// (HTML, ODT, PDF) lays out in the two columns "计算与说明 | 结果".
+// (HTML, ODT, PDF) lays out in the two columns "计算与说明 | 结果". Every text
+// the engineer reads is a TranslatableText: Chinese as the sheet states it, with its
+// template and numbers for a renderer that writes it in another language.
+// Symbols, numbers and the formulas in symbols are plain texts.
 
 // One quantity: its name as the parameter list labels it, the formula in
 // symbols, the formula with the design's numbers, the result as the list
 // writes it, and where a chosen or looked-up value came from.
 struct SheetLine {
-    std::string label;       // "蜗轮转速n2", as the list's label without "=" or "："
-    std::string symbol;      // "n2"; empty for the texts of step 1
-    std::string formula;     // "n1 ÷ i"; empty for a value that is chosen or given
-    std::string substituted; // "1440 ÷ 20"
-    std::string result;      // "72r/min": the list's number text and unit
-    std::string source;      // "设计者选取", a look-up, "已知条件"; empty when computed
+    TranslatableText label;   // "蜗轮转速n2", as the list's label without "=" or "："
+    std::string symbol;       // "n2"; empty for the texts of step 1
+    TranslatableText formula; // "n1 ÷ i"; empty for a value that is chosen or given
+    std::string substituted;  // "1440 ÷ 20"
+    TranslatableText result;  // "72r/min": the list's number text and unit
+    TranslatableText source;  // "设计者选取", a look-up, "已知条件"; empty when computed
 
     // The result column: "n2=72r/min".
-    std::string resultText() const { return symbol.empty() ? result : symbol + "=" + result; }
+    std::string resultText() const {
+        return symbol.empty() ? result.text : symbol + "=" + result.text;
+    }
 };
 
 struct SheetSection {
-    std::string title;
+    TranslatableText title;
     std::vector<SheetLine> lines;
-    std::vector<std::string> verdicts; // the sentences of the section's checks
+    std::vector<TranslatableText> verdicts; // the sentences of the section's checks
 };
 
 struct SheetPoint {
@@ -42,9 +48,9 @@ struct SheetMark {
 // A plot drawn from data: a curve (or the table's points joined), marks on
 // it, and the design's own point.
 struct SheetPlot {
-    std::string caption; // "图1 ……"
-    std::string xAxis;   // name and unit: "导程角γ/(°)"
-    std::string yAxis;
+    TranslatableText caption; // "图1 ……"
+    TranslatableText xAxis;   // name and unit: "导程角γ/(°)"
+    TranslatableText yAxis;
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     std::vector<SheetPoint> curve;
     bool tablePoints = false; // the curve's points are table rows, drawn as dots
@@ -53,17 +59,17 @@ struct SheetPlot {
 };
 
 struct SheetGeometryRow {
-    std::string name;    // "模数"
-    std::string symbol;  // "m"
-    std::string value;   // "8mm"
-    std::string formula; // "d1 + 2m", then the numbers; empty for a value of the design
+    TranslatableText name;    // "模数"
+    std::string symbol;       // "m"
+    TranslatableText value;   // "8mm"
+    TranslatableText formula; // "d1 + 2m", then the numbers; empty for a value of the design
 };
 
 struct CalculationSheet {
-    std::string title; // "蜗杆传动设计计算说明书"
-    std::string date;
-    std::vector<std::pair<std::string, std::string>> head; // operating data and materials
-    std::vector<SheetSection> sections;                    // in the order of the procedure
+    TranslatableText title; // "蜗杆传动设计计算说明书"
+    std::string date;       // in the language of the sheet's reader
+    std::vector<std::pair<TranslatableText, TranslatableText>> head; // operating data and materials
+    std::vector<SheetSection> sections; // in the order of the procedure
     std::vector<SheetGeometryRow> geometry;
     std::vector<SheetPlot> plots;
 };

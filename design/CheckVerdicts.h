@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/DesignRecord.h"
+#include "record/Translatable.h"
 
 #include <string>
 
@@ -8,6 +9,6 @@
 // message of their own when they pass. Each is composed at the moment its
 // check ran and passed, from the values it ran with, and kept with the design
 // under the check's name (see DesignResult::verdicts).
-std::string AllowableContactStressVerdict(const DesignRecord& record, int wheelMaterialIndex);
+TranslatableText AllowableContactStressVerdict(const DesignRecord& record, int wheelMaterialIndex);
 // A temperature rise accepted: below the limits, or within them as the engineer confirmed.
-std::string TemperatureRiseVerdict(const DesignRecord& record);
+TranslatableText TemperatureRiseVerdict(const DesignRecord& record);

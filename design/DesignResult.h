@@ -47,5 +47,5 @@ struct DesignResult {
     // The checks that ran and passed for the values of this result, by name
     // ("sigmaH", "Kv", "material", "bending", "temperature"), each with the
     // sentence it states. A check that did not run states nothing.
-    std::map<std::string, std::string> verdicts;
+    std::map<std::string, TranslatableText> verdicts;
 };

@@ -274,13 +274,13 @@ bool DesignRun::stepFour() {
     if (const Verification kv = VerifyDynamicFactor(r); !kv.usable) {
         return refuse(4, "检验Kv", kv.message);
     } else {
-        result_.verdicts["Kv"] = kv.message.text;
+        result_.verdicts["Kv"] = translatableText(kv.message);
     }
     const Verification material = VerifyWheelMaterial(r, wheelMaterialItem(wheelMaterialIndex_));
     if (!material.usable) {
         return refuse(4, "检验材料", material.message);
     }
-    result_.verdicts["material"] = material.message.text;
+    result_.verdicts["material"] = translatableText(material.message);
     const auto rho = typedOrLookedUp(4, "ρ′", "rho", [&] {
         return LookUpFrictionAngle(r, wheelMaterialIndex_, wormMaterialIndex_);
     });
@@ -323,7 +323,7 @@ bool DesignRun::stepFive() {
     if (const BendingVerdict verdict = JudgeBendingStrength(r); !verdict.passed) {
         return refuse(5, "计算[σF]", verdict.message);
     } else {
-        result_.verdicts["bending"] = verdict.message.text;
+        result_.verdicts["bending"] = translatableText(verdict.message);
     }
 
     const bool thermalBalance = workingCondition_ == kClosedDrive;

@@ -3,10 +3,13 @@
 #include "record/NumberText.h"
 
 SelfLocking JudgeSelfLocking(const DesignRecord& r) {
-    const std::string angles = "蜗杆导程角γ=" + numberText(r.gamma) + "°";
-    const std::string friction = "当量摩擦角ρ′=" + numberText(r.rho) + "°";
+    std::vector<std::string> angles{numberText(r.gamma), numberText(r.rho)};
     if (r.gamma <= r.rho) {
-        return {true, angles + "≤" + friction + "，蜗杆传动具有自锁性。"};
+        return {true, filledText(WD_TR("core", "蜗杆导程角γ=%1°≤当量摩擦角ρ′=%2°，"
+                                               "蜗杆传动具有自锁性。"),
+                                 std::move(angles))};
     }
-    return {false, angles + "＞" + friction + "，蜗杆传动不具有自锁性。"};
+    return {false, filledText(WD_TR("core", "蜗杆导程角γ=%1°＞当量摩擦角ρ′=%2°，"
+                                            "蜗杆传动不具有自锁性。"),
+                              std::move(angles))};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/DesignRecord.h"
+#include "record/Translatable.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
 // friction angle ρ′ (both in degrees, as stored), with the sentence that says so.
 struct SelfLocking {
     bool locking = false;
-    std::string sentence;
+    TranslatableText sentence;
 };
 
 SelfLocking JudgeSelfLocking(const DesignRecord& record);

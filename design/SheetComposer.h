@@ -33,8 +33,15 @@ private:
         const DecimalText decimal = DecimalText::fromValue(value, 4);
         return decimal.isZero() ? std::string("0") : decimal.plain();
     }
-    static constexpr const char* kChosen = "设计者选取";
-    static constexpr const char* kGiven = "已知条件";
+    // The operating time as the sheet states it: "10年", "8小时".
+    TranslatableText years() const {
+        return filledText(WD_TR("core", "%1年"), {text(r_.lifeYears)});
+    }
+    TranslatableText hours() const {
+        return filledText(WD_TR("core", "%1小时"), {text(r_.hoursPerDay)});
+    }
+    static constexpr const char* kChosen = WD_TR("core", "设计者选取");
+    static constexpr const char* kGiven = WD_TR("core", "已知条件");
 
     bool lookedUp(std::string_view key) const {
         return std::any_of(lookedUp_.begin(), lookedUp_.end(),
@@ -49,8 +56,8 @@ private:
         return {};
     }
     // The source of an entry: its look-up, or the engineer's choice.
-    std::string source(std::string_view key, const std::string& lookUp) const {
-        return lookedUp(key) ? lookUp : kChosen;
+    TranslatableText source(std::string_view key, const TranslatableText& lookUp) const {
+        return lookedUp(key) ? lookUp : TranslatableText(kChosen);
     }
 
     // The sentence of a check that ran, added to the section's verdicts.
@@ -75,7 +82,7 @@ private:
     const DesignRecord& r_;
     const StepOneChoiceTexts& choices_;
     const std::vector<LookedUp>& lookedUp_;
-    const std::map<std::string, std::string>& verdicts_;
+    const std::map<std::string, TranslatableText>& verdicts_;
     int wheel_;
     int worm_;
     bool thermal_;

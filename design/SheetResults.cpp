@@ -22,60 +22,62 @@ double meshEfficiency(double gammaDegrees, double rhoDegrees) {
 } // namespace
 
 SheetSection SheetComposer::forces() const {
-    SheetSection s{"六、受力分析", {}, {}};
+    SheetSection s{WD_TR("core", "六、受力分析"), {}, {}};
     if (forces_.refusal) {
-        s.verdicts.push_back(forces_.refusal->text);
+        s.verdicts.push_back(translatableText(*forces_.refusal));
         return s;
     }
     const DriveForces& f = forces_.forces;
     const std::string tanAlpha = " × tan 20°";
     s.lines = {
-        {"蜗杆转矩T1", "T1", "9.55×10⁶ × P1 ÷ n1",
+        {WD_TR("core", "蜗杆转矩T1"), "T1", "9.55×10⁶ × P1 ÷ n1",
          "9.55×10⁶ × " + text(r_.P1) + " ÷ " + text(r_.n1), own(f.T1) + "N·mm", ""},
-        {"蜗轮转矩T2", "T2", "T1 × i × η",
+        {WD_TR("core", "蜗轮转矩T2"), "T2", "T1 × i × η",
          own(f.T1) + " × " + text(r_.ratio) + " × " + text(r_.eta), own(f.T2) + "N·mm", ""},
-        {"蜗杆圆周力Ft1（=蜗轮轴向力Fa2）", "Ft1", "2 × T1 ÷ d1",
+        {WD_TR("core", "蜗杆圆周力Ft1（=蜗轮轴向力Fa2）"), "Ft1", "2 × T1 ÷ d1",
          "2 × " + own(f.T1) + " ÷ " + text(r_.d1), own(f.Ft1) + "N", ""},
-        {"蜗轮圆周力Ft2（=蜗杆轴向力Fa1）", "Ft2", "2 × T2 ÷ d2",
+        {WD_TR("core", "蜗轮圆周力Ft2（=蜗杆轴向力Fa1）"), "Ft2", "2 × T2 ÷ d2",
          "2 × " + own(f.T2) + " ÷ " + text(r_.d2), own(f.Ft2) + "N", ""},
-        {"径向力Fr1=Fr2", "Fr1", "Ft2 × tan α", own(f.Ft2) + tanAlpha, own(f.Fr1) + "N",
-         "压力角α=20°"},
-        {"蜗杆轴向力Fa1", "Fa1", "Ft2", "", own(f.Fa1) + "N", ""},
-        {"蜗轮轴向力Fa2", "Fa2", "Ft1", "", own(f.Fa2) + "N", ""},
-        {"蜗轮径向力Fr2", "Fr2", "Fr1", "", own(f.Fr2) + "N", ""},
+        {WD_TR("core", "径向力Fr1=Fr2"), "Fr1", "Ft2 × tan α", own(f.Ft2) + tanAlpha,
+         own(f.Fr1) + "N", WD_TR("core", "压力角α=20°")},
+        {WD_TR("core", "蜗杆轴向力Fa1"), "Fa1", "Ft2", "", own(f.Fa1) + "N", ""},
+        {WD_TR("core", "蜗轮轴向力Fa2"), "Fa2", "Ft1", "", own(f.Fa2) + "N", ""},
+        {WD_TR("core", "蜗轮径向力Fr2"), "Fr2", "Fr1", "", own(f.Fr2) + "N", ""},
     };
     return s;
 }
 
 SheetSection SheetComposer::selfLocking() const {
     const SelfLocking locking = JudgeSelfLocking(r_);
-    return {"七、自锁性", {}, {locking.sentence}};
+    return {WD_TR("core", "七、自锁性"), {}, {locking.sentence}};
 }
 
 SheetSection SheetComposer::stiffness() const {
-    SheetSection s{"八、蜗杆刚度校核", {}, {}};
+    SheetSection s{WD_TR("core", "八、蜗杆刚度校核"), {}, {}};
     if (forces_.refusal) {
-        s.verdicts.push_back(forces_.refusal->text);
+        s.verdicts.push_back(translatableText(*forces_.refusal));
         return s;
     }
     const WormDeflectionResult result = CheckWormDeflection(r_, forces_.forces);
     if (result.refusal) {
-        s.verdicts.push_back(result.refusal->text);
+        s.verdicts.push_back(translatableText(*result.refusal));
         return s;
     }
     const WormDeflection& w = result.deflection;
     const DriveForces& f = forces_.forces;
     s.lines = {
-        {"蜗杆齿根圆直径df1", "df1", "d1 − 2.4m", text(r_.d1) + " − 2.4 × " + text(r_.m),
-         own(w.df1) + "mm", ""},
-        {"蜗杆支承跨距L", "L", "0.9 × d2", "0.9 × " + text(r_.d2), own(w.L) + "mm", "按经验估取"},
-        {"蜗杆危险截面惯性矩I", "I", "π × df1⁴ ÷ 64", "3.1415926 × " + own(w.df1) + "⁴ ÷ 64",
-         own(w.I) + "mm⁴", ""},
-        {"蜗杆最大挠度y", "y", "√(Ft1² + Fr1²) × L³ ÷ (48 × E × I)",
+        {WD_TR("core", "蜗杆齿根圆直径df1"), "df1", "d1 − 2.4m",
+         text(r_.d1) + " − 2.4 × " + text(r_.m), own(w.df1) + "mm", ""},
+        {WD_TR("core", "蜗杆支承跨距L"), "L", "0.9 × d2", "0.9 × " + text(r_.d2), own(w.L) + "mm",
+         WD_TR("core", "按经验估取")},
+        {WD_TR("core", "蜗杆危险截面惯性矩I"), "I", "π × df1⁴ ÷ 64",
+         "3.1415926 × " + own(w.df1) + "⁴ ÷ 64", own(w.I) + "mm⁴", ""},
+        {WD_TR("core", "蜗杆最大挠度y"), "y", "√(Ft1² + Fr1²) × L³ ÷ (48 × E × I)",
          "√(" + own(f.Ft1) + "² + " + own(f.Fr1) + "²) × " + own(w.L) + "³ ÷ (48 × 2.06×10⁵ × " +
              own(w.I) + ")",
          own(w.y) + "mm", "E=2.06×10⁵MPa"},
-        {"许用挠度[y]", "[y]", "d1 ÷ 1000", text(r_.d1) + " ÷ 1000", own(w.yAllow) + "mm", ""},
+        {WD_TR("core", "许用挠度[y]"), "[y]", "d1 ÷ 1000", text(r_.d1) + " ÷ 1000",
+         own(w.yAllow) + "mm", ""},
     };
     s.verdicts.push_back(w.verdict);
     return s;
@@ -83,9 +85,10 @@ SheetSection SheetComposer::stiffness() const {
 
 SheetPlot SheetComposer::efficiencyPlot() const {
     SheetPlot p;
-    p.caption = "图1 啮合效率η1与导程角γ的关系（ρ′=" + text(r_.rho) + "°）";
-    p.xAxis = "导程角γ/(°)";
-    p.yAxis = "啮合效率η1";
+    p.caption =
+        filledText(WD_TR("core", "图1 啮合效率η1与导程角γ的关系（ρ′=%1°）"), {text(r_.rho)});
+    p.xAxis = WD_TR("core", "导程角γ/(°)");
+    p.yAxis = WD_TR("core", "啮合效率η1");
     p.xMin = 0;
     p.xMax = 40;
     p.yMin = 0;
@@ -121,9 +124,10 @@ std::optional<SheetPlot> SheetComposer::frictionPlot() const {
         return std::nullopt;
     }
     SheetPlot p;
-    p.caption = "图2 当量摩擦角ρ′与滑动速度Vs的关系（" + column.name + "）";
-    p.xAxis = "滑动速度Vs/(m·s⁻¹)";
-    p.yAxis = "当量摩擦角ρ′/(°)";
+    p.caption =
+        filledText(WD_TR("core", "图2 当量摩擦角ρ′与滑动速度Vs的关系（%1）"), {column.name});
+    p.xAxis = WD_TR("core", "滑动速度Vs/(m·s⁻¹)");
+    p.yAxis = WD_TR("core", "当量摩擦角ρ′/(°)");
     p.tablePoints = true;
     for (const FrictionAngleRow& row : kFrictionAngles) {
         if (const auto& angle = row.angles[*column.column]) {

@@ -30,10 +30,12 @@ WormDeflectionResult CheckWormDeflection(const DesignRecord& r, const DriveForce
         const DecimalText decimal = DecimalText::fromValue(value, 4);
         return decimal.isZero() ? std::string("0") : decimal.plain();
     };
-    const std::string values = "蜗杆最大挠度y=" + fourDigits(w.y) + "mm";
-    const std::string allowed = "许用挠度[y]=" + fourDigits(w.yAllow) + "mm";
-    w.verdict = w.passed
-                    ? values + "≤" + allowed + "，蜗杆刚度足够。"
-                    : values + "＞" + allowed + "，蜗杆刚度不足！请加大蜗杆直径或减小支承跨距。";
+    std::vector<std::string> values{fourDigits(w.y), fourDigits(w.yAllow)};
+    w.verdict =
+        w.passed ? filledText(WD_TR("core", "蜗杆最大挠度y=%1mm≤许用挠度[y]=%2mm，蜗杆刚度足够。"),
+                              std::move(values))
+                 : filledText(WD_TR("core", "蜗杆最大挠度y=%1mm＞许用挠度[y]=%2mm，蜗杆刚度不足！"
+                                            "请加大蜗杆直径或减小支承跨距。"),
+                              std::move(values));
     return {std::nullopt, w};
 }

@@ -16,7 +16,7 @@ struct WormDeflection {
     double y = 0;      // deflection at mid-span, mm
     double yAllow = 0; // allowed deflection [y], mm
     bool passed = false;
-    std::string verdict; // the sentence that says whether the check passed
+    TranslatableText verdict; // the sentence that says whether the check passed
 };
 
 struct WormDeflectionResult {

@@ -5,6 +5,7 @@
 #include "modules/SheetModule.h"
 #include "report/DrawingFile.h"
 #include "report/SheetFile.h"
+#include "report/SheetText.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ extern "C" Q_DECL_EXPORT QCoreApplication* wormdriveSheetApplication(int& argc, 
 
 extern "C" Q_DECL_EXPORT QByteArray wormdriveSheetBytes(const DesignResult& result,
                                                         SheetFormat format) {
-    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"));
+    const QString date = sheetDate(QDate::currentDate());
     const CalculationSheet sheet = ComposeCalculationSheet(result, date.toStdString());
     switch (format) {
     case SheetFormat::Html:

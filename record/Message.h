@@ -39,6 +39,12 @@ inline Message filledMessage(MessageStyle style, const char* source,
     return {style, std::move(text), source, std::move(args)};
 }
 
+// A message's text with its template, for a sentence kept beyond the box
+// (a check's verdict on the calculation sheet).
+inline TranslatableText translatableText(const Message& message) {
+    return {message.text, message.source, message.args};
+}
+
 // Line break inside a message or a list.
 inline constexpr const char* kCrLf = "\r\n";
 

@@ -17,3 +17,8 @@ std::string fillTemplate(std::string_view source, const std::vector<std::string>
     }
     return filled;
 }
+
+TranslatableText filledText(const char* source, std::vector<std::string> args) {
+    std::string text = fillTemplate(source, args);
+    return {std::move(text), source, std::move(args)};
+}

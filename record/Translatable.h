@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Every text the engineer reads is written here in Chinese, the language the
@@ -19,3 +20,27 @@ inline constexpr const char* kCoreTexts = "core";
 // `source` with %1 ... %9 replaced by the arguments (a placeholder without an
 // argument stays as it is).
 std::string fillTemplate(std::string_view source, const std::vector<std::string>& args);
+
+// A text for the engineer as the core wrote it, with what a front end needs
+// to show it in its own language: the marked template it was filled from and
+// the arguments (numbers, or texts marked on their own such as a material's
+// name). A text without a template is a marked text itself, or one that
+// needs no translation (a number with its unit, a symbol).
+struct TranslatableText {
+    std::string text; // as the Chinese interface shows it
+    const char* source = nullptr;
+    std::vector<std::string> args{};
+
+    TranslatableText() = default;
+    TranslatableText(const char* marked) : text(marked) {}
+    TranslatableText(std::string plain) : text(std::move(plain)) {}
+    TranslatableText(std::string filled, const char* from, std::vector<std::string> with)
+        : text(std::move(filled)), source(from), args(std::move(with)) {}
+
+    bool empty() const { return text.empty(); }
+    // Two texts are the same when they say the same.
+    bool operator==(const TranslatableText& other) const { return text == other.text; }
+};
+
+// A text filled from a marked template.
+TranslatableText filledText(const char* source, std::vector<std::string> args);

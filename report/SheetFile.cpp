@@ -4,9 +4,11 @@
 #include "SheetHtml.h"
 #include "SheetOdt.h"
 #include "SheetPlotPainter.h"
+#include "SheetText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -28,7 +30,8 @@ constexpr qreal kPlotScale = 3;
 constexpr qreal kLayoutDpi = 96;
 
 // Qt's importer takes no column widths from the cells: the head table's names
-// take 30 % of the width, the formulas two thirds, the geometry's formulas 46 %.
+// take 30 % of the width, the formulas two thirds, the geometry's columns
+// their shares.
 void setColumnWidths(QTextDocument& document) {
     bool first = true;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
@@ -37,9 +40,9 @@ void setColumnWidths(QTextDocument& document) {
             continue;
         }
         QList<QTextLength> widths;
-        for (const double percent : table->columns() == 4 ? QList<double>{22, 10, 46, 22}
-                                    : first               ? QList<double>{30, 70}
-                                                          : QList<double>{66, 34}) {
+        for (const int percent : table->columns() == 4 ? sheetGeometryColumns()
+                                 : first               ? QList<int>{30, 70}
+                                                       : QList<int>{66, 34}) {
             widths << QTextLength(QTextLength::PercentageLength, percent);
         }
         first = false;
@@ -72,7 +75,7 @@ std::unique_ptr<QTextDocument> sheetDocument(const CalculationSheet& sheet, cons
     }
     document->setHtml(html);
     setColumnWidths(*document);
-    document->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(sheet.title));
+    document->setMetaInformation(QTextDocument::DocumentTitle, sheetText(sheet.title));
     document->setPageSize(pageSize);
     return document;
 }
@@ -94,9 +97,17 @@ bool keptWithNext(const QTextBlock& block) {
            block.text().contains(QChar::ObjectReplacementCharacter);
 }
 
+// Where a page goes wrong: the block's position in the document and the
+// index of the heading, or the table and its row, to move.
+struct PageFault {
+    int position = -1; // -1: none
+    int index = -1;
+    int row = -1;
+};
+
 // The first heading or picture, counted from 0 in the order of the document,
-// whose follower lands on a later page than itself; -1 when none.
-int headingLeftAlone(QTextDocument& document) {
+// whose follower lands on a later page than itself.
+PageFault headingLeftAlone(QTextDocument& document) {
     const qreal pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const auto page = [&](qreal y) { return static_cast<int>(y / pageHeight); };
@@ -108,11 +119,11 @@ int headingLeftAlone(QTextDocument& document) {
         const QRectF heading = layout->blockBoundingRect(block);
         const QRectF follower = layout->blockBoundingRect(followerOf(block));
         if (page(heading.top()) != page(follower.bottom() - 1)) {
-            return index;
+            return {block.position(), index, -1};
         }
         ++index;
     }
-    return -1;
+    return {};
 }
 
 // `html` with a page break before its heading or picture `index` (from 0).
@@ -129,9 +140,9 @@ QString breakBeforeHeading(QString html, int index) {
     return html;
 }
 
-// The first table row that runs over a page's foot, as (table, row) counted
-// from 0 in the document; (-1, -1) when none.
-std::pair<int, int> rowOverPageFoot(QTextDocument& document) {
+// The first table row that runs over a page's foot, as table and row counted
+// from 0 in the document.
+PageFault rowOverPageFoot(QTextDocument& document) {
     const qreal pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const auto page = [&](qreal y) { return static_cast<int>(y / pageHeight); };
@@ -150,12 +161,12 @@ std::pair<int, int> rowOverPageFoot(QTextDocument& document) {
                 const qreal bottom =
                     layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom();
                 if (page(top) != page(bottom - 1)) {
-                    return {index, row};
+                    return {table->cellAt(row, 0).firstCursorPosition().position(), index, row};
                 }
             }
         }
     }
-    return {-1, -1};
+    return {};
 }
 
 // `html` with table `index` (from 0) cut before its row `row`: the rest a
@@ -189,15 +200,19 @@ QString cutTableBeforeRow(QString html, int index, int row) {
 
 // Qt's layout knows no "keep with next" and breaks a row over two pages: a
 // heading whose follower lands on the next page starts that page itself, and
-// a table is cut before a row that would run over a page's foot.
+// a table is cut before a row that would run over a page's foot. The faults
+// are mended in the order of the document, so that mending one moves only
+// what follows it and never undoes a page already mended.
 std::unique_ptr<QTextDocument> paginated(const CalculationSheet& sheet, const QSizeF& pageSize) {
     QString html = sheetHtml(sheet, SheetPlots::Images);
     std::unique_ptr<QTextDocument> document = sheetDocument(sheet, html, pageSize);
     for (int moved = 0; moved < 64; ++moved) {
-        if (const auto [table, row] = rowOverPageFoot(*document); table >= 0) {
-            html = cutTableBeforeRow(html, table, row);
-        } else if (const int alone = headingLeftAlone(*document); alone >= 0) {
-            html = breakBeforeHeading(html, alone);
+        const PageFault row = rowOverPageFoot(*document);
+        const PageFault heading = headingLeftAlone(*document);
+        if (row.position >= 0 && (heading.position < 0 || row.position < heading.position)) {
+            html = cutTableBeforeRow(html, row.index, row.row);
+        } else if (heading.position >= 0) {
+            html = breakBeforeHeading(html, heading.index);
         } else {
             break;
         }
@@ -213,8 +228,8 @@ QByteArray pdf(const CalculationSheet& sheet) {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(16, 18, 16, 18), QPageLayout::Millimeter));
-        writer.setTitle(QString::fromStdString(sheet.title));
-        writer.setCreator(QStringLiteral("圆柱蜗杆传动设计计算"));
+        writer.setTitle(sheetText(sheet.title));
+        writer.setCreator(QCoreApplication::translate("CalculationSheet", "圆柱蜗杆传动设计计算"));
         writer.setResolution(300);
         // Laid out on the page's printable area at 96 dpi, then scaled to the writer.
         paginated(sheet, writer.pageLayout().paintRect(QPageLayout::Point).size() * kLayoutDpi / 72)

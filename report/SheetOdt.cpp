@@ -4,8 +4,10 @@
 #include "OdfPart.h"
 #include "SheetOdtStyles.h"
 #include "SheetPlotPainter.h"
+#include "SheetText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -13,11 +15,15 @@ namespace {
 constexpr qreal kPlotScale = 3; // pictures at three times their size: sharp on paper
 constexpr double kPlotWidthCm = 15;
 
-void paragraph(QXmlStreamWriter& w, const char* style, const std::string& text) {
+void paragraph(QXmlStreamWriter& w, const char* style, const QString& text) {
     w.writeStartElement(QStringLiteral("text:p"));
     w.writeAttribute(QStringLiteral("text:style-name"), QString::fromLatin1(style));
-    w.writeCharacters(QString::fromStdString(text));
+    w.writeCharacters(text);
     w.writeEndElement();
+}
+
+QString word(const char* text) {
+    return QCoreApplication::translate("CalculationSheet", text);
 }
 
 // Writes the rows of one table; `first` marks the table's first row.
@@ -26,8 +32,9 @@ public:
     TableWriter(QXmlStreamWriter& w, const QString& style, int columns, int number)
         : w_(w), columns_(columns) {
         w_.writeStartElement(QStringLiteral("table:table"));
-        attributes(
-            w_, {{"table:name", QStringLiteral("表%1").arg(number)}, {"table:style-name", style}});
+        attributes(w_,
+                   {{"table:name", word(QT_TRANSLATE_NOOP("CalculationSheet", "表%1")).arg(number)},
+                    {"table:style-name", style}});
         for (int c = 1; c <= columns; ++c) {
             w_.writeEmptyElement(QStringLiteral("table:table-column"));
             w_.writeAttribute(QStringLiteral("table:style-name"),
@@ -42,7 +49,7 @@ public:
         row();
         for (const QString& text : texts) {
             cell();
-            paragraph(w_, "CellHead", text.toStdString());
+            paragraph(w_, "CellHead", text);
             endCell();
         }
         endRow();
@@ -79,7 +86,7 @@ public:
         }
     }
     // A cell of one paragraph.
-    void textCell(const char* style, const std::string& text, int span = 1) {
+    void textCell(const char* style, const QString& text, int span = 1) {
         cell(span);
         paragraph(w_, style, text);
         endCell();
@@ -100,82 +107,90 @@ void lineRow(QXmlStreamWriter& w, TableWriter& table, const SheetLine& line) {
     w.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Cell"));
     w.writeStartElement(QStringLiteral("text:span"));
     w.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Bold"));
-    w.writeCharacters(QString::fromStdString(line.label));
+    w.writeCharacters(sheetLabel(line.label));
     w.writeEndElement();
     if (!line.source.empty()) {
-        w.writeCharacters(QStringLiteral("（%1）").arg(QString::fromStdString(line.source)));
+        w.writeCharacters(
+            word(QT_TRANSLATE_NOOP("CalculationSheet", "（%1）")).arg(sheetText(line.source)));
     }
     w.writeEndElement();
     if (!line.formula.empty()) {
-        std::string formula = line.symbol + " = " + line.formula;
+        QString formula = QString::fromStdString(line.symbol + " = ") + sheetText(line.formula);
         if (!line.substituted.empty()) {
-            formula += " = " + line.substituted;
+            formula += QString::fromStdString(" = " + line.substituted);
         }
         paragraph(w, "Formula", formula);
     }
     table.endCell();
-    table.textCell("Cell", line.resultText());
+    table.textCell("Cell", QString::fromStdString(line.symbol.empty() ? "" : line.symbol + "=") +
+                               sheetText(line.result));
     table.endRow();
 }
 
 void body(QXmlStreamWriter& w, const CalculationSheet& sheet) {
-    paragraph(w, "Title", sheet.title);
-    paragraph(w, "Date", "日期：" + sheet.date);
+    paragraph(w, "Title", sheetText(sheet.title));
+    paragraph(w, "Date",
+              word(QT_TRANSLATE_NOOP("CalculationSheet", "日期：%1"))
+                  .arg(QString::fromStdString(sheet.date)));
 
     int tables = 0;
-    paragraph(w, "Heading", "设计任务与原始数据");
+    paragraph(w, "Heading", word(QT_TRANSLATE_NOOP("CalculationSheet", "设计任务与原始数据")));
     {
         TableWriter table(w, QStringLiteral("HeadTable"), 2, ++tables);
         for (const auto& [name, value] : sheet.head) {
             table.row();
-            table.textCell("Cell", name);
-            table.textCell("Cell", value);
+            table.textCell("Cell", sheetLabel(name));
+            table.textCell("Cell", sheetText(value));
             table.endRow();
         }
     }
 
-    paragraph(w, "Heading", "设计计算");
+    paragraph(w, "Heading", word(QT_TRANSLATE_NOOP("CalculationSheet", "设计计算")));
     for (const SheetSection& section : sheet.sections) {
-        paragraph(w, "Section", section.title);
+        paragraph(w, "Section", sheetText(section.title));
         TableWriter table(w, QStringLiteral("SheetTable"), 2, ++tables);
-        table.head({QStringLiteral("计算与说明"), QStringLiteral("结果")});
+        table.head({word(QT_TRANSLATE_NOOP("CalculationSheet", "计算与说明")),
+                    word(QT_TRANSLATE_NOOP("CalculationSheet", "结果"))});
         for (const SheetLine& line : section.lines) {
             lineRow(w, table, line);
         }
-        for (const std::string& verdict : section.verdicts) {
+        for (const TranslatableText& verdict : section.verdicts) {
             table.row();
-            table.textCell("Cell", verdict, 2);
+            table.textCell("Cell", sheetText(verdict), 2);
             table.endRow();
         }
     }
 
-    paragraph(w, "Heading", "主要几何尺寸");
+    paragraph(w, "Heading", word(QT_TRANSLATE_NOOP("CalculationSheet", "主要几何尺寸")));
     {
         TableWriter table(w, QStringLiteral("GeometryTable"), 4, ++tables);
-        table.head({QStringLiteral("名称"), QStringLiteral("代号"), QStringLiteral("计算公式"),
-                    QStringLiteral("数值")});
+        table.head({word(QT_TRANSLATE_NOOP("CalculationSheet", "名称")),
+                    word(QT_TRANSLATE_NOOP("CalculationSheet", "代号")),
+                    word(QT_TRANSLATE_NOOP("CalculationSheet", "计算公式")),
+                    word(QT_TRANSLATE_NOOP("CalculationSheet", "数值"))});
         for (const SheetGeometryRow& row : sheet.geometry) {
             table.row();
-            table.textCell("Cell", row.name);
-            table.textCell("CellCenter", row.symbol);
-            table.textCell("Cell", row.formula);
-            table.textCell("CellCenter", row.value);
+            table.textCell("Cell", sheetLabel(row.name));
+            table.textCell("CellCenter", QString::fromStdString(row.symbol));
+            table.textCell("Cell", sheetText(row.formula));
+            table.textCell("CellCenter", sheetText(row.value));
             table.endRow();
         }
     }
 
-    paragraph(w, "Heading", "曲线图");
+    paragraph(w, "Heading", word(QT_TRANSLATE_NOOP("CalculationSheet", "曲线图")));
     const double height =
         kPlotWidthCm * SheetPlotPainter::kHeight / static_cast<double>(SheetPlotPainter::kWidth);
     for (std::size_t i = 0; i < sheet.plots.size(); ++i) {
         w.writeStartElement(QStringLiteral("text:p"));
         w.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Figure"));
         w.writeStartElement(QStringLiteral("draw:frame"));
-        attributes(w, {{"draw:name", QStringLiteral("图%1").arg(i + 1)},
-                       {"text:anchor-type", QStringLiteral("as-char")},
-                       {"svg:width", cm(kPlotWidthCm)},
-                       {"svg:height", cm(height)},
-                       {"draw:z-index", QString::number(i)}});
+        attributes(w,
+                   {{"draw:name", word(QT_TRANSLATE_NOOP("CalculationSheet", "图%1")).arg(i + 1)},
+                    {"text:anchor-type", QStringLiteral("as-char")},
+                    {"svg:width", cm(kPlotWidthCm)},
+                    {"svg:height", cm(height)},
+                    {"draw:z-index", QString::number(i)}});
         w.writeEmptyElement(QStringLiteral("draw:image"));
         attributes(w, {{"xlink:href", QStringLiteral("Pictures/plot%1.png").arg(i + 1)},
                        {"xlink:type", QStringLiteral("simple")},
@@ -183,7 +198,7 @@ void body(QXmlStreamWriter& w, const CalculationSheet& sheet) {
                        {"xlink:actuate", QStringLiteral("onLoad")}});
         w.writeEndElement();
         w.writeEndElement();
-        paragraph(w, "Caption", sheet.plots[i].caption);
+        paragraph(w, "Caption", sheetText(sheet.plots[i].caption));
     }
 }
 
@@ -204,8 +219,9 @@ QByteArray meta(const CalculationSheet& sheet) {
     OdfPart part(QStringLiteral("office:document-meta"));
     QXmlStreamWriter& w = part.w();
     w.writeStartElement(QStringLiteral("office:meta"));
-    w.writeTextElement(QStringLiteral("dc:title"), QString::fromStdString(sheet.title));
-    w.writeTextElement(QStringLiteral("meta:generator"), QStringLiteral("圆柱蜗杆传动设计计算"));
+    w.writeTextElement(QStringLiteral("dc:title"), sheetText(sheet.title));
+    w.writeTextElement(QStringLiteral("meta:generator"),
+                       word(QT_TRANSLATE_NOOP("CalculationSheet", "圆柱蜗杆传动设计计算")));
     w.writeEndElement();
     return part.finish();
 }

@@ -2,16 +2,26 @@
 
 #include "OdfPart.h"
 #include "SheetFont.h"
+#include "SheetText.h"
+
+#include <QStringList>
 
 namespace {
 
-// Text properties for all three scripts alike.
+// Text properties for all three scripts: the Song face, or the Latin face for
+// the Latin script of a sheet in a language of Latin script.
 void textProperties(QXmlStreamWriter& w, const QString& size, bool bold) {
     w.writeEmptyElement(QStringLiteral("style:text-properties"));
     const QString weight = bold ? QStringLiteral("bold") : QStringLiteral("normal");
-    attributes(w, {{"style:font-name", QStringLiteral("Song")},
+    // The language the sheet is written in ("zh-CN", "en-GB"); the Chinese of
+    // the fonts' asian script stays Chinese.
+    const QStringList language = sheetLanguage().split(u'-');
+    // The Latin script in the Latin face where the sheet has one.
+    const QString western =
+        sheetLatinFamily().isEmpty() ? QStringLiteral("Song") : QStringLiteral("Latin");
+    attributes(w, {{"style:font-name", western},
                    {"style:font-name-asian", QStringLiteral("Song")},
-                   {"style:font-name-complex", QStringLiteral("Song")},
+                   {"style:font-name-complex", western},
                    {"fo:font-size", size},
                    {"style:font-size-asian", size},
                    {"style:font-size-complex", size},
@@ -19,8 +29,8 @@ void textProperties(QXmlStreamWriter& w, const QString& size, bool bold) {
                    {"style:font-weight-asian", weight},
                    {"style:font-weight-complex", weight},
                    {"fo:letter-spacing", QStringLiteral("normal")},
-                   {"fo:language", QStringLiteral("zh")},
-                   {"fo:country", QStringLiteral("CN")},
+                   {"fo:language", language.first()},
+                   {"fo:country", language.value(1)},
                    {"style:language-asian", QStringLiteral("zh")},
                    {"style:country-asian", QStringLiteral("CN")}});
 }
@@ -73,7 +83,7 @@ void paragraphStyles(QXmlStreamWriter& w) {
 
 // A table the width of the text with columns of `widths` (fractions); rows
 // never break across pages, and `whole` keeps the table on one page.
-void tableStyles(QXmlStreamWriter& w, const QString& name, std::initializer_list<double> widths,
+void tableStyles(QXmlStreamWriter& w, const QString& name, const QList<double>& widths,
                  bool whole) {
     w.writeStartElement(QStringLiteral("style:style"));
     attributes(w, {{"style:name", name}, {"style:family", QStringLiteral("table")}});
@@ -135,6 +145,13 @@ void sheetFontFaces(QXmlStreamWriter& w) {
                    {"svg:font-family", QStringLiteral("'%1'").arg(sheetFontFamily())},
                    {"style:font-family-generic", QStringLiteral("roman")},
                    {"style:font-pitch", QStringLiteral("variable")}});
+    if (const QString latin = sheetLatinFamily(); !latin.isEmpty()) {
+        w.writeEmptyElement(QStringLiteral("style:font-face"));
+        attributes(w, {{"style:name", QStringLiteral("Latin")},
+                       {"svg:font-family", QStringLiteral("'%1'").arg(latin)},
+                       {"style:font-family-generic", QStringLiteral("roman")},
+                       {"style:font-pitch", QStringLiteral("variable")}});
+    }
     w.writeEndElement();
 }
 
@@ -143,7 +160,11 @@ void sheetAutomaticStyles(QXmlStreamWriter& w) {
     paragraphStyles(w);
     tableStyles(w, QStringLiteral("HeadTable"), {0.3, 0.7}, false);
     tableStyles(w, QStringLiteral("SheetTable"), {0.66, 0.34}, false);
-    tableStyles(w, QStringLiteral("GeometryTable"), {0.22, 0.1, 0.46, 0.22}, true);
+    QList<double> geometry;
+    for (const int percent : sheetGeometryColumns()) {
+        geometry << percent / 100.0;
+    }
+    tableStyles(w, QStringLiteral("GeometryTable"), geometry, true);
     cellStyles(w);
     w.writeEndElement();
 }

@@ -1,6 +1,7 @@
 #include "SheetPlotPainter.h"
 
 #include "SheetFont.h"
+#include "SheetText.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -75,12 +76,12 @@ void SheetPlotPainter::paint(QPainter& painter, const QRectF& bounds) const {
 
     // Axis titles.
     painter.drawText(QRectF(area.left(), area.bottom() + 24 * unit, area.width(), 18 * unit),
-                     Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(p.xAxis));
+                     Qt::AlignHCenter | Qt::AlignTop, sheetText(p.xAxis));
     painter.save();
     painter.translate(bounds.left() + 12 * unit, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-area.height() / 2, -8 * unit, area.height(), 18 * unit),
-                     Qt::AlignCenter, QString::fromStdString(p.yAxis));
+                     Qt::AlignCenter, sheetText(p.yAxis));
     painter.restore();
 
     // The curve, clipped to the plot area.
@@ -149,7 +150,7 @@ QByteArray SheetPlotPainter::svg() const {
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(kWidth, kHeight));
     generator.setViewBox(QRect(0, 0, kWidth, kHeight));
-    generator.setTitle(QString::fromStdString(plot_.caption));
+    generator.setTitle(sheetText(plot_.caption));
     {
         QPainter painter(&generator);
         paint(painter, QRectF(0, 0, kWidth, kHeight));

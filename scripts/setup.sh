@@ -3,6 +3,7 @@
 # Sourced, not run.
 
 WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-arphic-uming
+                    fonts-liberation2
                     qt6-svg-dev libzip-dev librsvg2-bin help2man
                     xvfb xauth xdotool poppler-utils python3-ezdxf librecad libdxflib-dev
                     desktop-file-utils appstream libxml2-utils shared-mime-info man-db

@@ -21,6 +21,11 @@ inline QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A text of the core as the Chinese interface shows it.
+inline QString qs(const TranslatableText& text) {
+    return QString::fromStdString(text.text);
+}
+
 inline QString singleText(float value) {
     return QString::number(double(value), 'g', 9);
 }

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CalculationSheet</name>
+    <message>
+        <source>圆柱蜗杆传动设计计算</source>
+        <translation>Cylindrical Worm Gear Drive Design</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>设计任务与原始数据</source>
+        <translation>Design Task and Input Data</translation>
+    </message>
+    <message>
+        <source>设计计算</source>
+        <translation>Design Calculation</translation>
+    </message>
+    <message>
+        <source>计算与说明</source>
+        <translation>Calculation and notes</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>主要几何尺寸</source>
+        <translation>Main Dimensions</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>代号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>计算公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>表%1</source>
+        <translation>Table%1</translation>
+    </message>
+    <message>
+        <source>图%1</source>
+        <translation>Figure%1</translation>
+    </message>
+    <message>
+        <source>zh-CN</source>
+        <comment>the language of the sheet, as a BCP 47 tag</comment>
+        <translation>en-GB</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>the format of the sheet's date</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>CalculationSheetOutput</name>
     <message>
         <source>蜗杆传动设计计算说明书.html</source>
@@ -1257,6 +1330,13 @@ v&lt;sub&gt;s&lt;/sub&gt;/(m·s&lt;sup&gt;-1&lt;/sup&gt;)</translation>
     </message>
 </context>
 <context>
+    <name>SheetModule</name>
+    <message>
+        <source>无法载入计算说明书模块：%1</source>
+        <translation>The module of the sheet and the drawings cannot be loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>没有写入权限或该位置不可用</source>
@@ -2079,27 +2159,27 @@ Choose it all the same?</translation>
     </message>
     <message>
         <source>锡青铜，蜗杆齿面硬度≥45HRC</source>
-        <translation>Tin bronze, worm flanks ≥45HRC</translation>
+        <translation>tin bronze, worm ≥45HRC</translation>
     </message>
     <message>
         <source>锡青铜，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>Tin bronze, worm flanks &lt;45HRC</translation>
+        <translation>tin bronze, worm &lt;45HRC</translation>
     </message>
     <message>
         <source>无锡青铜，蜗杆齿面硬度≥45HRC</source>
-        <translation>Tin-free bronze, worm flanks ≥45HRC</translation>
+        <translation>tin-free bronze, worm ≥45HRC</translation>
     </message>
     <message>
         <source>无锡青铜，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>Tin-free bronze, worm flanks &lt;45HRC</translation>
+        <translation>tin-free bronze, worm &lt;45HRC</translation>
     </message>
     <message>
         <source>灰铸铁，蜗杆齿面硬度≥45HRC</source>
-        <translation>Grey cast iron, worm flanks ≥45HRC</translation>
+        <translation>grey cast iron, worm ≥45HRC</translation>
     </message>
     <message>
         <source>灰铸铁，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>Grey cast iron, worm flanks &lt;45HRC</translation>
+        <translation>grey cast iron, worm &lt;45HRC</translation>
     </message>
     <message>
         <source>标记</source>
@@ -2460,6 +2540,618 @@ Choose it all the same?</translation>
     <message>
         <source>蜗杆螺纹长度</source>
         <translation>the worm thread's length</translation>
+    </message>
+    <message>
+        <source>锡青铜</source>
+        <translation>Tin bronze</translation>
+    </message>
+    <message>
+        <source>铸铝青铜</source>
+        <translation>Cast aluminium bronze</translation>
+    </message>
+    <message>
+        <source>灰铸铁</source>
+        <translation>Grey iron</translation>
+    </message>
+    <message>
+        <source>蜗杆传动设计计算说明书</source>
+        <translation>Worm Gear Drive Design Calculation Sheet</translation>
+    </message>
+    <message>
+        <source>传动比i</source>
+        <translation>Ratio i</translation>
+    </message>
+    <message>
+        <source>工作条件</source>
+        <translation>Working condition</translation>
+    </message>
+    <message>
+        <source>载荷性质</source>
+        <translation>Load character</translation>
+    </message>
+    <message>
+        <source>蜗轮材料</source>
+        <translation>Wheel material</translation>
+    </message>
+    <message>
+        <source>蜗杆材料</source>
+        <translation>Worm material</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>一、已知条件与材料选择</source>
+        <translation>1. Known data and choice of materials</translation>
+    </message>
+    <message>
+        <source>由蜗轮材料%1查得</source>
+        <translation>from the wheel material %1</translation>
+    </message>
+    <message>
+        <source>蜗杆的传动比i</source>
+        <translation>Ratio i</translation>
+    </message>
+    <message>
+        <source>系统工作条件</source>
+        <translation>Working condition</translation>
+    </message>
+    <message>
+        <source>系统载荷性质</source>
+        <translation>Load character</translation>
+    </message>
+    <message>
+        <source>蜗杆表面硬度</source>
+        <translation>Worm surface hardness</translation>
+    </message>
+    <message>
+        <source>由蜗杆材料查得</source>
+        <translation>from the worm material</translation>
+    </message>
+    <message>
+        <source>蜗轮材料抗拉强度σb</source>
+        <translation>Tensile strength σb of the wheel material</translation>
+    </message>
+    <message>
+        <source>蜗轮材料屈服点σs</source>
+        <translation>Yield point σs of the wheel material</translation>
+    </message>
+    <message>
+        <source>蜗轮材料抗弯强度σbb</source>
+        <translation>Bending strength σbb of the wheel material</translation>
+    </message>
+    <message>
+        <source>许用滑动速度[Vs]</source>
+        <translation>Allowable sliding speed [Vs]</translation>
+    </message>
+    <message>
+        <source>二、蜗杆头数、工作转矩与载荷系数</source>
+        <translation>2. Worm threads, torque and load factor</translation>
+    </message>
+    <message>
+        <source>蜗杆头数Z1</source>
+        <translation>Number of worm threads Z1</translation>
+    </message>
+    <message>
+        <source>设计者按传动比选取</source>
+        <translation>chosen by the designer for the ratio</translation>
+    </message>
+    <message>
+        <source>蜗轮头数Z2</source>
+        <translation>Number of wheel teeth Z2</translation>
+    </message>
+    <message>
+        <source>估计蜗杆啮合效率η1</source>
+        <translation>Estimated mesh efficiency η1</translation>
+    </message>
+    <message>
+        <source>设计者估取</source>
+        <translation>estimated by the designer</translation>
+    </message>
+    <message>
+        <source>自定轴承效率η2</source>
+        <translation>Assumed bearing efficiency η2</translation>
+    </message>
+    <message>
+        <source>自定搅油效率η3</source>
+        <translation>Assumed churning efficiency η3</translation>
+    </message>
+    <message>
+        <source>工作情况系数KA</source>
+        <translation>Application factor KA</translation>
+    </message>
+    <message>
+        <source>设计者查工作情况系数表选取</source>
+        <translation>chosen by the designer from the table of application factors</translation>
+    </message>
+    <message>
+        <source>动载荷系数Kv</source>
+        <translation>Dynamic factor Kv</translation>
+    </message>
+    <message>
+        <source>齿向载荷分布系数Kβ</source>
+        <translation>Load distribution factor Kβ</translation>
+    </message>
+    <message>
+        <source>载荷系数K</source>
+        <translation>Load factor K</translation>
+    </message>
+    <message>
+        <source>应力循环次数N</source>
+        <translation>Number of stress cycles N</translation>
+    </message>
+    <message>
+        <source>60 × n2 × 年数 × 250 × 每天小时数</source>
+        <translation>60 × n2 × years × 250 × hours per day</translation>
+    </message>
+    <message>
+        <source>超过25×10⁷时取25×10⁷</source>
+        <translation>25×10⁷ when above 25×10⁷</translation>
+    </message>
+    <message>
+        <source>许用接触应力范围</source>
+        <translation>Range of the allowable contact stress</translation>
+    </message>
+    <message>
+        <source>三、按齿面接触疲劳强度设计</source>
+        <translation>3. Design for surface contact fatigue strength</translation>
+    </message>
+    <message>
+        <source>设计者查蜗杆基本参数表选取</source>
+        <translation>chosen by the designer from the table of worm parameters</translation>
+    </message>
+    <message>
+        <source>m=%1mm、q=%2、d1=%3mm 查蜗杆基本参数表（Z1=%4，m³q=%5≥%6mm³）</source>
+        <translation>m=%1mm, q=%2, d1=%3mm from the table of worm parameters (Z1=%4, m³q=%5≥%6mm³)</translation>
+    </message>
+    <message>
+        <source>[σH]=%1MPa 取许用接触应力范围(%2～%3)MPa的下限</source>
+        <translation>[σH]=%1MPa, the lower end of the allowable range (%2～%3)MPa</translation>
+    </message>
+    <message>
+        <source>[σH]=%1MPa 取许用接触应力的下限</source>
+        <translation>[σH]=%1MPa, the lower limit of the allowable contact stress</translation>
+    </message>
+    <message>
+        <source>弹性系数ZE</source>
+        <translation>Elasticity factor ZE</translation>
+    </message>
+    <message>
+        <source>ZE=%1 查弹性系数表（钢—%2）</source>
+        <translation>ZE=%1 from the table of elasticity factors (steel – %2)</translation>
+    </message>
+    <message>
+        <source>所需m³q</source>
+        <translation>Required m³q</translation>
+    </message>
+    <message>
+        <source>四、速度、效率与校核</source>
+        <translation>4. Speeds, efficiency and checks</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周速度V2</source>
+        <translation>wheel pitch line speed V2</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆柱导程角γ</source>
+        <translation>Lead angle γ at the reference cylinder</translation>
+    </message>
+    <message>
+        <source>蜗杆的滑动速度Vs</source>
+        <translation>Sliding speed Vs</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′</source>
+        <translation>Equivalent friction angle ρ′</translation>
+    </message>
+    <message>
+        <source>ρ′=%1° 由Vs=%2m/s查当量摩擦角表插值</source>
+        <translation>ρ′=%1° interpolated in the table of equivalent friction angles at Vs=%2m/s</translation>
+    </message>
+    <message>
+        <source>蜗杆啮合效率η1</source>
+        <translation>Mesh efficiency η1</translation>
+    </message>
+    <message>
+        <source>蜗杆传动轴承效率η2</source>
+        <translation>Bearing efficiency η2</translation>
+    </message>
+    <message>
+        <source>取定值</source>
+        <translation>fixed value</translation>
+    </message>
+    <message>
+        <source>蜗杆传动搅油效率η3</source>
+        <translation>Churning efficiency η3</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的效率η</source>
+        <translation>Efficiency η of the drive</translation>
+    </message>
+    <message>
+        <source>五、主要几何尺寸、弯曲强度与热平衡</source>
+        <translation>5. Main dimensions, bending strength and heat balance</translation>
+    </message>
+    <message>
+        <source>蜗杆顶圆直径da1</source>
+        <translation>Worm tip diameter da1</translation>
+    </message>
+    <message>
+        <source>蜗轮喉圆直径da2</source>
+        <translation>Wheel throat diameter da2</translation>
+    </message>
+    <message>
+        <source>蜗杆传动的中心距a</source>
+        <translation>Centre distance a</translation>
+    </message>
+    <message>
+        <source>蜗轮当量齿数Zv</source>
+        <translation>Virtual number of teeth Zv</translation>
+    </message>
+    <message>
+        <source>蜗轮螺旋角系数Yγ</source>
+        <translation>Lead angle factor Yγ</translation>
+    </message>
+    <message>
+        <source>蜗轮齿形系数YF</source>
+        <translation>Tooth form factor YF</translation>
+    </message>
+    <message>
+        <source>YF=%1 由Zv=%2查齿形系数表插值</source>
+        <translation>YF=%1 interpolated in the table of tooth form factors at Zv=%2</translation>
+    </message>
+    <message>
+        <source>蜗轮许用弯曲应力[σF]</source>
+        <translation>Allowable bending stress [σF] of the wheel</translation>
+    </message>
+    <message>
+        <source>N不足10⁶时取10⁶</source>
+        <translation>10⁶ when N is below 10⁶</translation>
+    </message>
+    <message>
+        <source>设计者选取（一般取12～18，通风良好时取大值）</source>
+        <translation>chosen by the designer (usually 12～18, the larger with good ventilation)</translation>
+    </message>
+    <message>
+        <source>润滑油的温度升高Δt</source>
+        <translation>Oil temperature rise Δt</translation>
+    </message>
+    <message>
+        <source>[σH]=%1MPa在区间(%2～%3)MPa内，取值合理。</source>
+        <translation>[σH]=%1MPa lies within (%2～%3)MPa: a sound choice.</translation>
+    </message>
+    <message>
+        <source>[σH]=%1MPa不小于100MPa，取值合理。</source>
+        <translation>[σH]=%1MPa is not below 100MPa: a sound choice.</translation>
+    </message>
+    <message>
+        <source>[σH]=%1MPa不小于140MPa，取值合理。</source>
+        <translation>[σH]=%1MPa is not below 140MPa: a sound choice.</translation>
+    </message>
+    <message>
+        <source>润滑油的温升Δt=%1℃在55～70℃之间，设计者确认符合设计要求。</source>
+        <translation>The oil temperature rise Δt=%1℃ is within 55～70℃: the designer confirmed that it meets the requirements.</translation>
+    </message>
+    <message>
+        <source>蜗杆导程角γ=%1°≤当量摩擦角ρ′=%2°，蜗杆传动具有自锁性。</source>
+        <translation>The lead angle γ=%1° ≤ the equivalent friction angle ρ′=%2°: the drive is self-locking.</translation>
+    </message>
+    <message>
+        <source>蜗杆导程角γ=%1°＞当量摩擦角ρ′=%2°，蜗杆传动不具有自锁性。</source>
+        <translation>The lead angle γ=%1° &gt; the equivalent friction angle ρ′=%2°: the drive is not self-locking.</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>设计者选取</source>
+        <translation>chosen by the designer</translation>
+    </message>
+    <message>
+        <source>已知条件</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>%1，向下取整</source>
+        <translation>%1, rounded down</translation>
+    </message>
+    <message>
+        <source>%1，向上取整</source>
+        <translation>%1, rounded up</translation>
+    </message>
+    <message>
+        <source>%1（经验值）</source>
+        <translation>%1 (empirical)</translation>
+    </message>
+    <message>
+        <source>蜗杆直径系数</source>
+        <translation>Worm diameter factor</translation>
+    </message>
+    <message>
+        <source>蜗杆头数</source>
+        <translation>Number of worm threads</translation>
+    </message>
+    <message>
+        <source>蜗轮齿数</source>
+        <translation>Number of wheel teeth</translation>
+    </message>
+    <message>
+        <source>轴向齿形角</source>
+        <translation>Axial pressure angle</translation>
+    </message>
+    <message>
+        <source>阿基米德蜗杆（ZA），右旋</source>
+        <translation>Archimedean worm (ZA), right hand</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆柱导程角</source>
+        <translation>Lead angle at the reference cylinder</translation>
+    </message>
+    <message>
+        <source>%1（%2°）</source>
+        <translation>%1 (%2°)</translation>
+    </message>
+    <message>
+        <source>齿顶高</source>
+        <translation>Addendum</translation>
+    </message>
+    <message>
+        <source>齿根高</source>
+        <translation>Dedendum</translation>
+    </message>
+    <message>
+        <source>全齿高</source>
+        <translation>Whole depth</translation>
+    </message>
+    <message>
+        <source>顶隙</source>
+        <translation>Bottom clearance</translation>
+    </message>
+    <message>
+        <source>蜗杆分度圆直径</source>
+        <translation>Worm reference diameter</translation>
+    </message>
+    <message>
+        <source>蜗杆齿顶圆直径</source>
+        <translation>Worm tip diameter</translation>
+    </message>
+    <message>
+        <source>蜗杆齿根圆直径</source>
+        <translation>Worm root diameter</translation>
+    </message>
+    <message>
+        <source>蜗杆轴向齿厚</source>
+        <translation>Worm axial tooth thickness</translation>
+    </message>
+    <message>
+        <source>蜗杆法向齿厚</source>
+        <translation>Worm normal tooth thickness</translation>
+    </message>
+    <message>
+        <source>法向模数</source>
+        <translation>Normal module</translation>
+    </message>
+    <message>
+        <source>法向齿形角</source>
+        <translation>Normal pressure angle</translation>
+    </message>
+    <message>
+        <source>蜗轮分度圆直径</source>
+        <translation>Wheel reference diameter</translation>
+    </message>
+    <message>
+        <source>蜗轮喉圆直径</source>
+        <translation>Wheel throat diameter</translation>
+    </message>
+    <message>
+        <source>蜗轮齿根圆直径</source>
+        <translation>Wheel root diameter</translation>
+    </message>
+    <message>
+        <source>蜗轮咽喉母圆半径</source>
+        <translation>Wheel throat form radius</translation>
+    </message>
+    <message>
+        <source>蜗轮外圆直径</source>
+        <translation>Wheel outside diameter</translation>
+    </message>
+    <message>
+        <source>蜗轮齿宽</source>
+        <translation>Wheel face width</translation>
+    </message>
+    <message>
+        <source>蜗轮齿宽角</source>
+        <translation>Wheel face width angle</translation>
+    </message>
+    <message>
+        <source>蜗杆螺纹部分长度</source>
+        <translation>Length of the worm thread</translation>
+    </message>
+    <message>
+        <source>%1级（GB/T 10089）</source>
+        <translation>grade %1 (GB/T 10089)</translation>
+    </message>
+    <message>
+        <source>按蜗轮圆周速度v2=%1m/s选取：v2≤3m/s 8级，≤7.5m/s 7级，否则6级</source>
+        <translation>by the wheel pitch line speed v2=%1m/s: grade 8 for v2≤3m/s, 7 for ≤7.5m/s, else 6</translation>
+    </message>
+    <message>
+        <source>蜗轮轴孔直径</source>
+        <translation>Wheel bore diameter</translation>
+    </message>
+    <message>
+        <source>%1（45钢，一个键槽），取%2mm的整倍数</source>
+        <translation>%1 (steel 45, one keyway), a multiple of %2mm</translation>
+    </message>
+    <message>
+        <source>蜗轮键槽（普通平键）</source>
+        <translation>Wheel keyway (parallel key)</translation>
+    </message>
+    <message>
+        <source>%1×%2mm，毂槽深t2=%3mm</source>
+        <translation>%1×%2mm, hub keyway depth t2=%3mm</translation>
+    </message>
+    <message>
+        <source>按轴孔直径d查GB/T 1095</source>
+        <translation>from GB/T 1095 for the bore diameter d</translation>
+    </message>
+    <message>
+        <source>轴孔直径超出GB/T 1095表的范围</source>
+        <translation>bore diameter beyond the table of GB/T 1095</translation>
+    </message>
+    <message>
+        <source>蜗杆轴伸直径</source>
+        <translation>Worm shaft extension diameter</translation>
+    </message>
+    <message>
+        <source>%1，取%2mm的整倍数</source>
+        <translation>%1, a multiple of %2mm</translation>
+    </message>
+    <message>
+        <source>轮毂直径</source>
+        <translation>Hub diameter</translation>
+    </message>
+    <message>
+        <source>轮毂长度</source>
+        <translation>Hub length</translation>
+    </message>
+    <message>
+        <source>%1 × d，且不小于b2（经验值）</source>
+        <translation>%1 × d, not less than b2 (empirical)</translation>
+    </message>
+    <message>
+        <source>腹板厚度</source>
+        <translation>Web thickness</translation>
+    </message>
+    <message>
+        <source>轮缘厚度（齿根以下）</source>
+        <translation>Rim thickness (below the root)</translation>
+    </message>
+    <message>
+        <source>%1m，且不小于%2mm（经验值）</source>
+        <translation>%1m, not less than %2mm (empirical)</translation>
+    </message>
+    <message>
+        <source>蜗杆轴肩直径</source>
+        <translation>Worm shaft shoulder diameter</translation>
+    </message>
+    <message>
+        <source>螺纹端至轴承中点</source>
+        <translation>Thread end to bearing centre</translation>
+    </message>
+    <message>
+        <source>支承跨距%1d2的一半减去b1的一半（经验值）</source>
+        <translation>half the bearing span %1d2 less half b1 (empirical)</translation>
+    </message>
+    <message>
+        <source>蜗杆轴端长度（螺纹部分以外每端）</source>
+        <translation>Worm shaft end length (each end beyond the thread)</translation>
+    </message>
+    <message>
+        <source>六、受力分析</source>
+        <translation>6. Forces</translation>
+    </message>
+    <message>
+        <source>蜗轮转矩T2</source>
+        <translation>Wheel torque T2</translation>
+    </message>
+    <message>
+        <source>蜗杆圆周力Ft1（=蜗轮轴向力Fa2）</source>
+        <translation>Worm tangential force Ft1 (= wheel axial force Fa2)</translation>
+    </message>
+    <message>
+        <source>蜗轮圆周力Ft2（=蜗杆轴向力Fa1）</source>
+        <translation>Wheel tangential force Ft2 (= worm axial force Fa1)</translation>
+    </message>
+    <message>
+        <source>径向力Fr1=Fr2</source>
+        <translation>Radial force Fr1=Fr2</translation>
+    </message>
+    <message>
+        <source>压力角α=20°</source>
+        <translation>pressure angle α=20°</translation>
+    </message>
+    <message>
+        <source>蜗杆轴向力Fa1</source>
+        <translation>Worm axial force Fa1</translation>
+    </message>
+    <message>
+        <source>蜗轮轴向力Fa2</source>
+        <translation>Wheel axial force Fa2</translation>
+    </message>
+    <message>
+        <source>蜗轮径向力Fr2</source>
+        <translation>Wheel radial force Fr2</translation>
+    </message>
+    <message>
+        <source>七、自锁性</source>
+        <translation>7. Self-locking</translation>
+    </message>
+    <message>
+        <source>八、蜗杆刚度校核</source>
+        <translation>8. Stiffness of the worm</translation>
+    </message>
+    <message>
+        <source>蜗杆齿根圆直径df1</source>
+        <translation>Worm root diameter df1</translation>
+    </message>
+    <message>
+        <source>蜗杆支承跨距L</source>
+        <translation>Worm bearing span L</translation>
+    </message>
+    <message>
+        <source>按经验估取</source>
+        <translation>estimated from experience</translation>
+    </message>
+    <message>
+        <source>蜗杆危险截面惯性矩I</source>
+        <translation>Second moment of area I of the worm's critical section</translation>
+    </message>
+    <message>
+        <source>蜗杆最大挠度y</source>
+        <translation>Maximum deflection y of the worm</translation>
+    </message>
+    <message>
+        <source>许用挠度[y]</source>
+        <translation>Allowable deflection [y]</translation>
+    </message>
+    <message>
+        <source>图1 啮合效率η1与导程角γ的关系（ρ′=%1°）</source>
+        <translation>Figure 1 Mesh efficiency η1 against the lead angle γ (ρ′=%1°)</translation>
+    </message>
+    <message>
+        <source>导程角γ/(°)</source>
+        <translation>Lead angle γ/(°)</translation>
+    </message>
+    <message>
+        <source>啮合效率η1</source>
+        <translation>Mesh efficiency η1</translation>
+    </message>
+    <message>
+        <source>图2 当量摩擦角ρ′与滑动速度Vs的关系（%1）</source>
+        <translation>Figure 2 Equivalent friction angle ρ′ against the sliding speed Vs (%1)</translation>
+    </message>
+    <message>
+        <source>滑动速度Vs/(m·s⁻¹)</source>
+        <translation>Sliding speed Vs/(m·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>当量摩擦角ρ′/(°)</source>
+        <translation>Equivalent friction angle ρ′/(°)</translation>
+    </message>
+    <message>
+        <source>蜗杆最大挠度y=%1mm≤许用挠度[y]=%2mm，蜗杆刚度足够。</source>
+        <translation>The maximum deflection of the worm y=%1mm ≤ the allowable deflection [y]=%2mm: the worm is stiff enough.</translation>
+    </message>
+    <message>
+        <source>蜗杆最大挠度y=%1mm＞许用挠度[y]=%2mm，蜗杆刚度不足！请加大蜗杆直径或减小支承跨距。</source>
+        <translation>The maximum deflection of the worm y=%1mm &gt; the allowable deflection [y]=%2mm: the worm is not stiff enough! Enlarge the worm diameter or shorten the bearing span.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,8 @@
+#include "tests/SheetPage.h"
+
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 
@@ -105,6 +109,33 @@ private slots:
                                   QStringLiteral("closed_drive.design")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, readFile(kData + u'/' + golden));
+    }
+
+    // The closed drive's calculation sheet from the sheet module, in English
+    // when --lang or the system's language asks for it: the page of the
+    // golden, dated today.
+    void englishSheet_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("locale");
+        QTest::newRow("--lang en") << QStringList{"--lang=en"} << QStringList();
+        QTest::newRow("LANG=en_GB.UTF-8") << QStringList() << QStringList{"LANG=en_GB.UTF-8"};
+    }
+    void englishSheet() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, locale);
+        const QString today = QLocale(QStringLiteral("en-GB"))
+                                  .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        const Run run = runBatch(arguments + QStringList{QStringLiteral("--format=sheet-html"),
+                                                         QStringLiteral("closed_drive.design")},
+                                 locale);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QString page = withPlotTextsOnly(QString::fromUtf8(run.out));
+        QVERIFY2(page.contains(QStringLiteral("Date: ") + today), qPrintable(page.left(600)));
+        QCOMPARE(QString(page).replace(QStringLiteral("Date: ") + today,
+                                       QStringLiteral("Date: 13 December 2026")),
+                 QString::fromUtf8(readFile(
+                     QStringLiteral(WORMDRIVE_TEST_DATA "/report/closed_drive_sheet_en.html"))));
     }
 
     // The tool's errors and a design's stop in both languages.

@@ -41,7 +41,7 @@ const SheetLine* findLine(const CalculationSheet& sheet, const std::string& labe
 QStringList verdicts(const CalculationSheet& sheet) {
     QStringList all;
     for (const SheetSection& section : sheet.sections) {
-        for (const std::string& verdict : section.verdicts) {
+        for (const TranslatableText& verdict : section.verdicts) {
             all << qs(verdict);
         }
     }
@@ -304,7 +304,7 @@ void tst_CalculationSheet::geometry() {
     QVERIFY(row != sheet.geometry.end());
     QTEST(qs(row->value), "value");
     QFETCH(QString, formula);
-    QVERIFY2(qs(row->formula).startsWith(formula), row->formula.c_str());
+    QVERIFY2(qs(row->formula).startsWith(formula), row->formula.text.c_str());
 }
 
 void tst_CalculationSheet::openDriveHasNoThermalBalance() {

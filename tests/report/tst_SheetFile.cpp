@@ -198,7 +198,7 @@ private slots:
         QStringList headings{QStringLiteral("设计任务与原始数据"), QStringLiteral("设计计算"),
                              QStringLiteral("主要几何尺寸"), QStringLiteral("曲线图")};
         for (const SheetSection& section : sheet.sections) {
-            headings << QString::fromStdString(section.title);
+            headings << QString::fromStdString(section.title.text);
         }
         for (int page = 1; page <= pages; ++page) {
             QStringList lines =
@@ -226,10 +226,10 @@ private slots:
         }
         for (const SheetSection& section : sheet.sections) {
             for (const SheetLine& line : section.lines) {
-                const QString label = withoutBlanks(QString::fromStdString(line.label));
+                const QString label = withoutBlanks(QString::fromStdString(line.label.text));
                 const QString result = withoutBlanks(QString::fromStdString(line.resultText()));
                 const QString formula = withoutBlanks(QString::fromStdString(
-                    line.symbol + "=" + line.formula + "=" + line.substituted));
+                    line.symbol + "=" + line.formula.text + "=" + line.substituted));
                 const bool whole =
                     std::any_of(pageTexts.begin(), pageTexts.end(), [&](const QString& text) {
                         return text.contains(label) && text.contains(result) &&
@@ -237,7 +237,7 @@ private slots:
                                                              text.contains(formula.right(8))));
                     });
                 QVERIFY2(whole, qPrintable(QStringLiteral("%1 broken over two pages")
-                                               .arg(QString::fromStdString(line.label))));
+                                               .arg(QString::fromStdString(line.label.text))));
             }
         }
         // The plots whole inside the text width (178 mm): each picture is

@@ -3,14 +3,17 @@
 #include "calc/BendingCheck.h"
 #include "calc/EfficiencyChecks.h"
 #include "calc/ThreadsAndLoad.h"
+#include "design/CalculationSheet.h"
 #include "design/CandidateTable.h"
 #include "design/Design.h"
+#include "design/DesignRun.h"
 #include "design/TableLookUps.h"
 #include "modules/ModelModule.h"
 #include "modules/ModelReport.h"
 #include "record/ParameterList.h"
 #include "report/DesignFileRead.h"
 #include "report/DrawingFile.h"
+#include "report/SheetText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -58,6 +61,27 @@ Candidate stoppedCandidate(int step, const char* where, const char* text) {
     c.result.outcome = DesignOutcome::Stopped;
     c.result.stop = {step, where, text, MessageStyle::Exclamation};
     return c;
+}
+
+// The calculation sheet of the closed drive, composed once.
+const CalculationSheet& closedDriveSheet() {
+    static const CalculationSheet sheet = [] {
+        QFile file(QStringLiteral(WORMDRIVE_TEST_DATA "/batch/closed_drive.design"));
+        std::string error;
+        const auto design =
+            file.open(QIODevice::ReadOnly)
+                ? Design::parse(file.readAll().toStdString(), "closed_drive.design", &error)
+                : std::nullopt;
+        return design ? ComposeCalculationSheet(runDesign(*design), "") : CalculationSheet{};
+    }();
+    return sheet;
+}
+
+// The section of the closed drive's sheet numbered `number` (from 1).
+const SheetSection& sheetSection(std::size_t number) {
+    static const SheetSection none;
+    const std::vector<SheetSection>& sections = closedDriveSheet().sections;
+    return number >= 1 && number <= sections.size() ? sections[number - 1] : none;
 }
 
 const std::vector<Case>& cases() {
@@ -208,6 +232,20 @@ const std::vector<Case>& cases() {
          },
          QStringLiteral("蜗杆螺纹的布尔运算失败"),
          QStringLiteral("the boolean operation of the worm thread failed")},
+        {"sheet heading of a section", [] { return sheetText(sheetSection(3).title); },
+         QStringLiteral("三、按齿面接触疲劳强度设计"),
+         QStringLiteral("3. Design for surface contact fatigue strength")},
+        {"sheet verdict with its numbers", [] { return sheetText(sheetSection(3).verdicts.at(0)); },
+         QStringLiteral("[σH]=140MPa在区间(126～151)MPa内，取值合理。"),
+         QStringLiteral("[σH]=140MPa lies within (126～151)MPa: a sound choice.")},
+        {"sheet verdict of self-locking", [] { return sheetText(sheetSection(7).verdicts.at(0)); },
+         QStringLiteral("蜗杆导程角γ=11.31°＞当量摩擦角ρ′=1.176°，蜗杆传动不具有自锁性。"),
+         QStringLiteral("The lead angle γ=11.31° > the equivalent friction angle ρ′=1.176°: the "
+                        "drive is not self-locking.")},
+        {"sheet source naming the wheel material",
+         [] { return sheetText(sheetSection(1).lines.back().source); },
+         QStringLiteral("由蜗轮材料CuSn10P1砂型查得"),
+         QStringLiteral("from the wheel material CuSn10P1 sand cast")},
         {"solid model module not installed",
          [] {
              const QTemporaryDir empty;

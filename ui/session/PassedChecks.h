@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Translatable.h"
+
 #include <map>
 #include <string>
 
@@ -10,13 +12,13 @@
 // only what was checked.
 class PassedChecks {
 public:
-    void pass(const std::string& name, std::string verdict) {
+    void pass(const std::string& name, TranslatableText verdict) {
         verdicts_[name] = std::move(verdict);
     }
     void withdraw(const std::string& name) { verdicts_.erase(name); }
     bool passed(const std::string& name) const { return verdicts_.count(name) != 0; }
-    const std::map<std::string, std::string>& verdicts() const { return verdicts_; }
+    const std::map<std::string, TranslatableText>& verdicts() const { return verdicts_; }
 
 private:
-    std::map<std::string, std::string> verdicts_;
+    std::map<std::string, TranslatableText> verdicts_;
 };

@@ -175,7 +175,7 @@ void FormSigmaF::checkBendingStrength() {
         session().navigator.goBack(WayBack::BendingFailed);
         return;
     }
-    session().checks.pass("bending", verdict.message.text);
+    session().checks.pass("bending", translatableText(verdict.message));
     setResultState(ui_->TextσFX, ResultState::Current);
     ui_->TextσFX->setText(toQt(verdict.allowableText));
     if (choices.workingCondition == 1) {

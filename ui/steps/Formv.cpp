@@ -129,7 +129,7 @@ void Formv::verifyDynamicFactor() {
     ask(verdict.message);
     if (verdict.usable) {
         dynamicFactorCheckedFor_ = dynamicFactorInputs();
-        session().checks.pass("Kv", verdict.message.text);
+        session().checks.pass("Kv", translatableText(verdict.message));
         ui_->cmdJCai->setEnabled(true);
     } else {
         session().navigator.goBack(WayBack::DynamicFactorRefused);
@@ -143,7 +143,7 @@ void Formv::verifyWheelMaterial() {
     if (verdict.usable) {
         materialCheckedFor_ = materialInputs();
         materialTextCheckedFor_ = material;
-        session().checks.pass("material", verdict.message.text);
+        session().checks.pass("material", translatableText(verdict.message));
         setEntryOpen(ui_->Textρ1, true);
         ui_->cmdcha->setEnabled(true);
         // A ρ′ typed before gives η1 with the γ of now.

@@ -1,8 +1,11 @@
+#include "InterfaceLanguage.h"
 #include "OutputFiles.h"
 #include "ScriptedInteraction.h"
 #include "outputs/CalculationSheetOutput.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,7 @@ private slots:
     }
 
     void cleanup() {
+        removeEnglishTexts();
         if (!mounted.isEmpty()) {
             QProcess::execute(QStringLiteral("umount"), {mounted});
             mounted.clear();
@@ -82,6 +86,39 @@ private slots:
         QVERIFY2(bytes.startsWith(start), bytes.left(20).constData());
         QVERIFY(bytes.contains(holds));
         QCOMPARE(output.offeredFileName(), path);
+    }
+
+    // The sheet saved is in the interface's language, dated today as its
+    // reader writes a date.
+    void savedInTheInterfaceLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Chinese") << false
+                                 << QStringLiteral("日期：") + QDate::currentDate().toString(
+                                                                   QStringLiteral("yyyy年M月d日"))
+                                 << QStringLiteral("蜗杆传动设计计算说明书");
+        QTest::newRow("English") << true
+                                 << QStringLiteral("Date: ") +
+                                        QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                            .toString(QDate::currentDate(),
+                                                      QStringLiteral("d MMMM yyyy"))
+                                 << QStringLiteral("Worm Gear Drive Design Calculation Sheet");
+    }
+    void savedInTheInterfaceLanguage() {
+        QFETCH(bool, english);
+        QFETCH(QString, date);
+        QFETCH(QString, title);
+        if (english) {
+            QVERIFY(installEnglishTexts(*QCoreApplication::instance()));
+        }
+        CalculationSheetOutput output(interaction);
+        const QString path = dir.filePath(QStringLiteral("language.html"));
+        interaction.expectSave(path);
+        QVERIFY(output.save(&window, design));
+        const QString page = QString::fromUtf8(readFile(path));
+        QVERIFY2(page.contains(date), qPrintable(date));
+        QVERIFY(page.contains(QStringLiteral("<h1 align=\"center\"><b>") + title));
     }
 
     // The filter chosen decides the form of a name typed without a form's
