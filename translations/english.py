@@ -76,7 +76,6 @@ ENGLISH = {
     "铸钢": "Cast steel",
     "球墨铸铁": "SG iron",
     "铸锡青铜": "Cast tin bronze",
-    "铸铝青铜": "Cast Al bronze",
     "尼龙": "Nylon",
     "%1: 无法读取：%2": "%1: cannot be read: %2",
     "%1: 文件过大，不是设计文件": "%1: the file is too large for a design file",
@@ -859,12 +858,6 @@ ENGLISH = {
         "Figure 2 Equivalent friction angle ρ′ against the sliding speed Vs (%1)",
     "滑动速度Vs/(m·s⁻¹)": "Sliding speed Vs/(m·s⁻¹)",
     "当量摩擦角ρ′/(°)": "Equivalent friction angle ρ′/(°)",
-    "锡青铜，蜗杆齿面硬度≥45HRC": "tin bronze, worm ≥45HRC",
-    "锡青铜，蜗杆齿面硬度<45HRC": "tin bronze, worm <45HRC",
-    "无锡青铜，蜗杆齿面硬度≥45HRC": "tin-free bronze, worm ≥45HRC",
-    "无锡青铜，蜗杆齿面硬度<45HRC": "tin-free bronze, worm <45HRC",
-    "灰铸铁，蜗杆齿面硬度≥45HRC": "grey cast iron, worm ≥45HRC",
-    "灰铸铁，蜗杆齿面硬度<45HRC": "grey cast iron, worm <45HRC",
 }
 
 # Where a text reads differently in one context: the core names quantities
@@ -951,7 +944,26 @@ def set_text(element, text):
         byte.tail = part
 
 
+def given_twice():
+    """Texts given two different Englishes: the later would win unseen."""
+    import ast
+    twice = []
+    for node in ast.walk(ast.parse(Path(__file__).read_text(encoding="utf-8"))):
+        if isinstance(node, ast.Dict) and all(k is not None for k in node.keys):
+            given = {}
+            for key, value in zip(node.keys, node.values):
+                key, value = ast.literal_eval(key), ast.literal_eval(value)
+                if given.setdefault(key, value) != value:
+                    twice.append(repr(key))
+    return twice
+
+
 def main():
+    twice = given_twice()
+    for text in twice:
+        print("two Englishes for:", text, file=sys.stderr)
+    if twice:
+        return 1
     path = Path(__file__).with_name("wormdrive_en.ts")
     tree = ET.parse(path)
     missing = []

@@ -2159,27 +2159,27 @@ Choose it all the same?</translation>
     </message>
     <message>
         <source>锡青铜，蜗杆齿面硬度≥45HRC</source>
-        <translation>tin bronze, worm ≥45HRC</translation>
+        <translation>Tin bronze, worm flanks ≥45HRC</translation>
     </message>
     <message>
         <source>锡青铜，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>tin bronze, worm &lt;45HRC</translation>
+        <translation>Tin bronze, worm flanks &lt;45HRC</translation>
     </message>
     <message>
         <source>无锡青铜，蜗杆齿面硬度≥45HRC</source>
-        <translation>tin-free bronze, worm ≥45HRC</translation>
+        <translation>Tin-free bronze, worm flanks ≥45HRC</translation>
     </message>
     <message>
         <source>无锡青铜，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>tin-free bronze, worm &lt;45HRC</translation>
+        <translation>Tin-free bronze, worm flanks &lt;45HRC</translation>
     </message>
     <message>
         <source>灰铸铁，蜗杆齿面硬度≥45HRC</source>
-        <translation>grey cast iron, worm ≥45HRC</translation>
+        <translation>Grey cast iron, worm flanks ≥45HRC</translation>
     </message>
     <message>
         <source>灰铸铁，蜗杆齿面硬度&lt;45HRC</source>
-        <translation>grey cast iron, worm &lt;45HRC</translation>
+        <translation>Grey cast iron, worm flanks &lt;45HRC</translation>
     </message>
     <message>
         <source>标记</source>
