@@ -670,6 +670,7 @@ ENGLISH = {
     "生成三维模型时出错。": "An error occurred while building the 3D model.",
     "无法生成三维模型。": "The 3D model cannot be built.",
     "用时：蜗杆 %1 s，蜗轮 %2 s，STEP %3 s": "Time: worm %1 s, wheel %2 s, STEP %3 s",
+    "无法载入打印模块：%1": "The print module cannot be loaded: %1",
     "无法载入计算说明书模块：%1": "The module of the sheet and the drawings cannot be loaded: %1",
     "无法载入三维模型模块 wormdrive-model：%1":
         "The 3D model module wormdrive-model cannot be loaded: %1",

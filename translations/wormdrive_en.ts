@@ -1070,6 +1070,13 @@ bronze</translation>
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>无法载入打印模块：%1</source>
+        <translation>The print module cannot be loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtInteraction</name>
     <message>
         <source>文件“%1”已经存在。<byte value="xd" />

@@ -92,7 +92,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wormdrive-batc
 [ "$(head -c 5 "$prefix/sheet.pdf")" = "%PDF-" ] || fail "the installed sheet is not a PDF"
 
 # The modules lie in the tree, where the programs look for them relative to themselves.
-for module in wormdrive-sheet wormdrive-model; do
+for module in wormdrive-sheet wormdrive-print wormdrive-model; do
     [ -n "$(find "$prefix" -name "$module.so")" ] || fail "$module.so is not installed under the prefix"
 done
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/PrintModule.h"
+
 #include <QString>
 #include <memory>
 
@@ -29,9 +31,10 @@ public:
     QString offeredFileName() const { return fileName_; }
 
 private:
-    bool printToFile(const QString& list, int copies, QString* error);
+    using Printer = std::unique_ptr<QPrinter, DeletePrinterFunction>;
 
     Interaction& interaction_;
     QString fileName_;
-    std::unique_ptr<QPrinter> printer_; // created at the first print
+    PrintModule module_;                // loaded at the first print
+    Printer printer_{nullptr, nullptr}; // made by the module at the first print
 };

@@ -5,14 +5,13 @@
 #include "dialogs/FileDialogLook.h"
 #include "dialogs/SaveFileDialog.h"
 #include "entries/PrimeLook.h"
+#include "modules/PrintModule.h"
 #include "session/Text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 Interaction::Answer QtInteraction::message(QWidget* parent, const Message& message) {
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -74,12 +73,9 @@ Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveReque
 }
 
 bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    copies = printer.copyCount();
-    return true;
+    // The printer was made by the print module, loaded by then.
+    PrintModule module;
+    return module.load(nullptr) && module.dialog(parent, printer, copies);
 }
 
 QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters,
