@@ -5,7 +5,7 @@
 
 namespace {
 QPixmap drawApplication() {
-    TablePainter table(450, 157, TablePainter::Ink::Coloured);
+    TablePainter table(450, 157);
     table.setFont(14);
     table.text(QRect(0, 0, 450, 20),
                QCoreApplication::translate("ReferencePicture", "蜗杆传动的应用"));

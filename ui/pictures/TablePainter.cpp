@@ -6,8 +6,6 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#include <utility>
-
 namespace {
 constexpr int textPadding = 2;
 
@@ -16,8 +14,7 @@ QRect inside(const QRect& cell) {
 }
 } // namespace
 
-TablePainter::TablePainter(int width, int height, Ink ink)
-    : sheet_(width, height, ink == Ink::Black ? QImage::Format_Grayscale8 : QImage::Format_RGB32) {
+TablePainter::TablePainter(int width, int height) : sheet_(width, height) {
     sheet_.fill(Qt::white);
     painter_.begin(&sheet_);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -107,6 +104,5 @@ void TablePainter::rule(const QPoint& from, const QPoint& to, int width) {
 
 QPixmap TablePainter::picture() {
     painter_.end();
-    // Kept as drawn: the screen's own format would take four bytes a pixel.
-    return QPixmap::fromImage(std::move(sheet_), Qt::NoFormatConversion);
+    return sheet_;
 }

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -15,15 +14,10 @@
 // MarkedText); unmarked texts wrap at the cell's width.
 class TablePainter {
 public:
-    // A table in black alone is kept in shades of grey, a quarter of the
-    // memory of a coloured one.
-    enum class Ink { Black, Coloured };
-
-    TablePainter(int width, int height, Ink ink = Ink::Black);
+    TablePainter(int width, int height);
 
     // The Song face at the given pixel size, for the texts that follow.
     void setFont(int pixelSize);
-    // Only for a coloured table: a grey one keeps the colour's shade of grey.
     void setTextColor(const QColor& color);
 
     // A ruled cell with its text.
@@ -47,7 +41,7 @@ private:
     // A warning when a text needs more room than its cell gives it.
     static void warnIfCut(const QRect& area, const QSize& size, const QString& text);
 
-    QImage sheet_;
+    QPixmap sheet_;
     QPainter painter_;
     QFont font_;
     QColor textColor_ = Qt::black;
