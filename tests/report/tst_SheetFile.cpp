@@ -3,6 +3,7 @@
 // through pdftotext, the ODT's content.xml out of its archive and the ODT as
 // LibreOffice lays it out.
 
+#include "ReaderTools.h"
 #include "design/CalculationSheet.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
@@ -19,29 +20,9 @@
 
 #include <algorithm>
 
+using namespace readers;
+
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A tool's standard output; empty when it cannot run or fails.
-QByteArray output(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(90000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
 
 int pageCount(const QString& pdf) {
     const QRegularExpressionMatch match =

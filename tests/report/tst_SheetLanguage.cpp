@@ -3,6 +3,7 @@
 // the English sheet read back in its reader without a Chinese character left.
 
 #include "InterfaceLanguage.h"
+#include "ReaderTools.h"
 #include "design/CalculationSheet.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
@@ -18,32 +19,9 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace readers;
+
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A tool's standard output; empty when it cannot run or fails.
-QByteArray
-output(const QString& program, const QStringList& arguments,
-       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
 
 // What a reader reads of an HTML page or an XML part: its texts without the
 // tags, and without the style sheet (whose font names are no text).
