@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "entries/ResultBox.h"
+#include "entries/StyleImages.h"
 #include "pictures/SongFont.h"
 #include "shell/ChineseQtTexts.h"
 #include "shell/QtInteraction.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         installChineseQtTexts(application);
     }
     applyApplicationColours();
+    readStyleImagesAhead();
 
     QtInteraction interaction;
     if (const QStringList files = commandLine.designFiles(); files.size() > 1) {
