@@ -73,7 +73,8 @@ QFont MarkedText::runFont(const QFont& font, const Run& run) {
         // outlines, smoothed and emboldened like the small sizes.
         result.setItalic(true);
         result.setBold(true);
-        result.setStyleStrategy(QFont::PreferAntialias);
+        result.setStyleStrategy(
+            QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     }
     return result;
 }
