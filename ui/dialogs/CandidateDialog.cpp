@@ -120,26 +120,41 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 
 CandidateDialog::~CandidateDialog() = default;
 
-void CandidateDialog::prepare() {
-    if (prepared_) {
-        return;
-    }
-    prepared_ = true;
-    ensurePolished();
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->ensurePolished();
-    }
-    layout()->activate();
-    create(); // the window itself, not shown (winId() would make the parent's controls native)
-    // The faces of the table, drawn once into nothing: their glyphs are
-    // cached before the first paint on screen.
-    QPixmap scratch(1, 1);
-    QPainter painter(&scratch);
-    for (const QFont& face : {font(), songFont(10.5, true)}) {
+bool CandidateDialog::prepareNextPiece() {
+    switch (preparedPieces_++) {
+    case 0:
+        ensurePolished();
+        for (QWidget* child : findChildren<QWidget*>()) {
+            child->ensurePolished();
+        }
+        break;
+    case 1:
+        layout()->activate();
+        // The window itself, not shown (winId() would make the parent's
+        // controls native).
+        create();
+        break;
+    case 2:
+    case 3: {
+        // The faces of the table, drawn once into nothing at each quarter
+        // pixel a text may start at: their glyphs are cached before the
+        // first paint on screen.
+        const QFont face = preparedPieces_ == 3 ? font() : songFont(10.5, true);
+        QPixmap scratch(1, 1);
+        QPainter painter(&scratch);
         painter.setFont(face);
-        painter.drawText(
-            0, 0, QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率"));
+        for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
+            painter.drawText(
+                QPointF(quarter, 0),
+                QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率"));
+        }
+        break;
     }
+    default:
+        preparedPieces_ = 4;
+        return false;
+    }
+    return preparedPieces_ < 4;
 }
 
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {

@@ -24,8 +24,14 @@ public:
     ~CandidateDialog() override;
 
     // Lays the dialog out and makes its window while nothing is shown, so that
-    // its first showing costs no more than a showing again. Once.
-    void prepare();
+    // its first showing costs no more than a showing again: in pieces for
+    // idle time, each call the next piece, true while pieces are left;
+    // prepare() does all that are left.
+    bool prepareNextPiece();
+    void prepare() {
+        while (prepareNextPiece()) {
+        }
+    }
 
     // Shows the table ordered by a, the row m = auto takes current and
     // highlighted; without rows, why none qualifies. `note` says what the
@@ -56,5 +62,5 @@ private:
     QLabel* note_;
     QPushButton* chooseButton_;
     QPushButton* closeButton_;
-    bool prepared_ = false;
+    int preparedPieces_ = 0;
 };

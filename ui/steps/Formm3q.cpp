@@ -20,7 +20,6 @@
 #include <QHideEvent>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 // The picture is 10260 twips high, the viewport 4950: 5350 twips of travel.
@@ -84,6 +83,10 @@ Formm3q::Formm3q(Session& session, QWidget* parent)
 }
 
 Formm3q::~Formm3q() = default;
+
+bool Formm3q::prepareCandidatesPiece() {
+    return candidates_ && candidates_->prepareNextPiece();
+}
 
 void Formm3q::showHint(const std::optional<QString>& hint) {
     if (hint) {
@@ -316,9 +319,6 @@ std::array<float, 7> Formm3q::earlierValues() {
 
 void Formm3q::showEvent(QShowEvent* event) {
     StepWindow::showEvent(event);
-    // The candidate table is laid out in idle time, so that "候选方案" only
-    // fills and shows it.
-    QTimer::singleShot(0, candidates_, &CandidateDialog::prepare);
     if (earlierValues() != workedWith_ && (session().checks.passed("sigmaH") || minimumCurrent_)) {
         session().checks.withdraw("sigmaH");
         withdrawMinimum();

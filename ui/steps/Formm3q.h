@@ -32,6 +32,9 @@ public:
 
     // The candidate dialog while it is open, else null.
     CandidateDialog* candidateDialog() const;
+    // The next piece of laying out the candidate dialog ahead of its first
+    // opening, for idle time; true while pieces are left.
+    bool prepareCandidatesPiece();
 
 protected:
     void hideEvent(QHideEvent* event) override;

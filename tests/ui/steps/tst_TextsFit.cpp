@@ -31,7 +31,9 @@
 
 namespace {
 
-// What does not fit, one line per control.
+// What does not fit, one line per control of `window` itself: a dialog it
+// owns (the candidate table of step 3) is a window with a row of its own, laid
+// out when it first shows.
 QStringList overflowing(const QWidget* window) {
     QStringList faults;
     const auto fault = [&](const QWidget* control, const QString& text, int need, int room) {
@@ -42,7 +44,7 @@ QStringList overflowing(const QWidget* window) {
     };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QString text = label->text();
-        if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull()) {
+        if (label->window() != window || text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull()) {
             continue;
         }
         const QFontMetrics metrics(label->font());
@@ -66,7 +68,7 @@ QStringList overflowing(const QWidget* window) {
         }
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty()) {
+        if (button->window() != window || button->text().isEmpty()) {
             continue;
         }
         const QFontMetrics metrics(button->font());
@@ -77,6 +79,9 @@ QStringList overflowing(const QWidget* window) {
         }
     }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (frame->window() != window) {
+            continue;
+        }
         const QFontMetrics metrics(frame->font());
         const int room = frame->width() - 16;
         if (const int width = metrics.horizontalAdvance(frame->title()); width > room) {
