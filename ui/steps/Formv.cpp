@@ -13,6 +13,7 @@
 #include "ui_Formv.h"
 
 #include <QPushButton>
+#include <utility>
 
 Formv::Formv(Session& session, QWidget* parent)
     : StepWindow(session, 4, parent), ui_(std::make_unique<Ui::Formv>()) {
@@ -56,10 +57,13 @@ Formv::Formv(Session& session, QWidget* parent)
 Formv::~Formv() = default;
 
 void Formv::showSpeeds(const SpeedTexts& texts) {
-    ui_->Labelv2->setText(shownText(texts.v2));
-    ui_->Labelγ->setText(shownText(texts.gamma));
-    ui_->Labelvs->setText(shownText(texts.vs));
-    fitLabels(this);
+    // Only these captions change: each is fitted to its new text.
+    for (const auto& [label, text] :
+         {std::pair{ui_->Labelv2, &texts.v2}, std::pair{ui_->Labelγ, &texts.gamma},
+          std::pair{ui_->Labelvs, &texts.vs}}) {
+        label->setText(shownText(*text));
+        label->adjustSize();
+    }
     restartChangedChecks();
 }
 
