@@ -1,5 +1,6 @@
 #include "shell/ShowingAhead.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -21,13 +22,27 @@ void polishAhead(QWidget* window) {
     if (!window->testAttribute(Qt::WA_WState_Created)) {
         (window->*NativeWindowMaker::make)(0, true, true);
     }
+    // The image the window is painted into, at the window's size: what the
+    // first showing would make (under X a shared-memory image).
+    if (QBackingStore* store = window->backingStore(); store && store->size() != window->size()) {
+        store->resize(window->size());
+    }
 }
 
-void paintAhead(QWidget* window, int band, int bands) {
-    const int height = (window->height() + bands - 1) / bands;
-    const QRect area(0, band * height, window->width(), height);
-    const qreal ratio = window->devicePixelRatioF();
+void paintAhead(QWidget* widget, int band, int bands) {
+    const int height = (widget->height() + bands - 1) / bands;
+    const QRect area(0, band * height, widget->width(), height);
+    // A hidden window's own image: nothing of it reaches the screen before
+    // the whole window is painted again at its showing.
+    QBackingStore* store = widget->isWindow() ? widget->backingStore() : nullptr;
+    if (store && store->size() == widget->size()) {
+        store->beginPaint(QRegion(area));
+        widget->render(store->paintDevice(), area.topLeft(), QRegion(area));
+        store->endPaint();
+        return;
+    }
+    const qreal ratio = widget->devicePixelRatioF();
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    window->render(&image, QPoint(), QRegion(area));
+    widget->render(&image, QPoint(), QRegion(area));
 }
