@@ -171,11 +171,12 @@ void Shell::replaceWindow(StepWindow* shown, StepWindow* hidden) {
 void Shell::nextStep(int fromStep) {
     switch (fromStep) {
     case 1: {
+        const bool first = !step2_;
         FormZK* next = ensureWindow(step2_);
         replaceWindow(next, step1_.get());
         next->nextButton()->setEnabled(false);
         step1_->hide();
-        next->setListText(step1_->listText());
+        handOnList(next, step1_.get(), first);
         break;
     }
     case 2: {
@@ -186,10 +187,11 @@ void Shell::nextStep(int fromStep) {
             return;
         }
         step2_->hide();
+        const bool first = !step3_;
         Formm3q* next = ensureWindow(step3_);
         replaceWindow(next, step2_.get());
         next->nextButton()->setEnabled(false);
-        next->setListText(step2_->listText());
+        handOnList(next, step2_.get(), first);
         const auto hint = ContactStressHint(stepOneChoices().wheelMaterialIndex, record_);
         next->showHint(hint ? std::optional<QString>(shownText(*hint)) : std::nullopt);
         break;
@@ -201,11 +203,12 @@ void Shell::nextStep(int fromStep) {
             return;
         }
         step3_->hide();
+        const bool first = !step4_;
         Formv* next = ensureWindow(step4_);
         replaceWindow(next, step3_.get());
         next->nextButton()->setEnabled(false);
         next->showSpeeds(speeds.texts);
-        next->setListText(step3_->listText());
+        handOnList(next, step3_.get(), first);
         break;
     }
     case 4: {
@@ -215,15 +218,22 @@ void Shell::nextStep(int fromStep) {
             return;
         }
         step4_->hide();
+        const bool first = !step5_;
         FormSigmaF* next = ensureWindow(step5_);
         replaceWindow(next, step4_.get());
         next->showGeometry(geometry.texts);
-        next->setListText(step4_->listText());
+        handOnList(next, step4_.get(), first);
         next->endButton()->setEnabled(false);
         break;
     }
     default:
         break;
+    }
+}
+
+void Shell::handOnList(StepWindow* next, const StepWindow* from, bool firstShowing) {
+    if (!firstShowing || next->listText() != from->listText()) {
+        next->setListText(from->listText());
     }
 }
 

@@ -73,6 +73,9 @@ public:
 private:
     template <class Window> Window* ensureWindow(std::unique_ptr<Window>& slot);
     void replaceWindow(StepWindow* shown, StepWindow* hidden);
+    // The list handed on from `from`. A window shown for the first time may
+    // hold it already, given to it ahead while the engineer typed.
+    static void handOnList(StepWindow* next, const StepWindow* from, bool firstShowing);
     static void putFocus(StepWindow* window, const char* entryName, bool selectText);
     void unload(QWidget* window);
 

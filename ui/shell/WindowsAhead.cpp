@@ -11,6 +11,8 @@
 #include "steps/Formm3q.h"
 #include "steps/Formv.h"
 
+#include <QPlainTextEdit>
+
 WindowsAhead::WindowsAhead(Session& session, const Shell& shell, QObject* parent)
     : session_(session), shell_(shell), idle_(new IdleWork(parent)) {}
 
@@ -22,6 +24,12 @@ void WindowsAhead::prepare(QWidget* shown) {
         idle_->waitForPaintOf(shown);
     }
     idle_->clear();
+    if (shown) {
+        followList(shown);
+    } else if (listFollowed_) {
+        handListAhead();
+    }
+    prepareCandidates();
     prepareWindow<FormZK>(2, {&ReferencePicture::wormThreads, &ReferencePicture::applicationFactor,
                               &ReferencePicture::application});
     prepareWindow<Formm3q>(3, {&ReferencePicture::contactSizing});
@@ -33,6 +41,7 @@ void WindowsAhead::prepare(QWidget* shown) {
 
 void WindowsAhead::drop() {
     idle_->clear();
+    followList(nullptr);
     windows_ = {};
     forgetDialogs();
 }
@@ -57,6 +66,9 @@ void WindowsAhead::prepareWindow(int step, std::initializer_list<QPixmap (*)()> 
         }
     });
     readyForShowing([&made]() -> QWidget* { return made.get(); });
+    if (listFollowed_ && listFollowed_->step() == step - 1) {
+        handListAhead();
+    }
 }
 
 // A dialog is made for the step window it belongs to, once that window is shown.
@@ -71,6 +83,58 @@ template <class Dialog> void WindowsAhead::prepareDialog(int step) {
         }
     });
     readyForShowing([&made]() -> QWidget* { return made.data(); });
+}
+
+StepWindow* WindowsAhead::madeAhead(int step) const {
+    switch (step) {
+    case 2:
+        return std::get<std::unique_ptr<FormZK>>(windows_).get();
+    case 3:
+        return std::get<std::unique_ptr<Formm3q>>(windows_).get();
+    case 4:
+        return std::get<std::unique_ptr<Formv>>(windows_).get();
+    case 5:
+        return std::get<std::unique_ptr<FormSigmaF>>(windows_).get();
+    default:
+        return nullptr;
+    }
+}
+
+void WindowsAhead::followList(QWidget* shown) {
+    QObject::disconnect(listChanges_);
+    listFollowed_ = qobject_cast<StepWindow*>(shown);
+    if (listFollowed_) {
+        listChanges_ = QObject::connect(listFollowed_, &StepWindow::listChanged, idle_,
+                                        [this] { handListAhead(); });
+        handListAhead();
+    }
+}
+
+// The next window is hidden and not the shell's yet: no rule of it runs, and
+// the hand-over sets the list again unless it is the same.
+void WindowsAhead::handListAhead() {
+    idle_->add([this] {
+        if (!listFollowed_) {
+            return;
+        }
+        StepWindow* next = madeAhead(listFollowed_->step() + 1);
+        if (next && next->listText() != listFollowed_->listText()) {
+            next->setListText(listFollowed_->listText());
+            paintAhead(next->listBox(), 0, 1);
+        }
+    });
+}
+
+void WindowsAhead::prepareCandidates() {
+    const auto piece = [this](const auto& self) -> void {
+        auto* step3 = static_cast<Formm3q*>(shell_.window(3));
+        if (step3 && step3->prepareCandidatesPiece()) {
+            idle_->add([self] { self(self); });
+        }
+    };
+    if (shell_.window(3)) {
+        idle_->add([piece] { piece(piece); });
+    }
 }
 
 void WindowsAhead::readyForShowing(std::function<QWidget*()> made) {

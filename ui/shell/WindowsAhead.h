@@ -18,13 +18,15 @@ class Formm3q;
 class Formv;
 class QWidget;
 class Shell;
+class StepWindow;
 struct Session;
 
 // The step windows and dialogs not shown yet, made in idle time once step 1
 // has painted: each hand-over and each first opening of a dialog then only
 // shows a window made before, as showing a window again does. A window made
 // ahead stays hidden and runs no rule until the shell takes it; it is what a
-// window made at its first showing would be.
+// window made at its first showing would be, with the list "下一步" will hand
+// it already laid out. Step 3's candidate table is laid out once step 3 shows.
 class WindowsAhead {
 public:
     WindowsAhead(Session& session, const Shell& shell, QObject* parent);
@@ -58,6 +60,14 @@ private:
     template <class Window>
     void prepareWindow(int step, std::initializer_list<QPixmap (*)()> pictures);
     template <class Dialog> void prepareDialog(int step);
+    // The candidate table of step 3, once that window is shown.
+    void prepareCandidates();
+    // The window of step `step` made ahead and not taken yet, or null.
+    StepWindow* madeAhead(int step) const;
+    // The list of `shown` is the one its "下一步" hands on: the next window,
+    // made ahead, gets it now and each time it changes, and lays it out.
+    void followList(QWidget* shown);
+    void handListAhead();
     void readyForShowing(std::function<QWidget*()> made);
 
     Session& session_;
@@ -67,4 +77,6 @@ private:
                std::unique_ptr<Formv>, std::unique_ptr<FormSigmaF>>
         windows_;
     std::tuple<QPointer<FormCha>, QPointer<FormCha2>> dialogs_;
+    QPointer<StepWindow> listFollowed_;
+    QMetaObject::Connection listChanges_;
 };

@@ -38,6 +38,7 @@ void StepWindow::setListText(const QString& text) {
     }
     listBox()->setPlainText(lines);
     tightenPrimes(listBox());
+    emit listChanged();
 }
 
 Interaction::Answer StepWindow::ask(const Message& message) {

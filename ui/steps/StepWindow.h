@@ -26,6 +26,11 @@ public:
     // in its list box Textbiao<step>.
     const QString& listText() const { return list_; }
     void setListText(const QString& text);
+    QPlainTextEdit* listBox() const;
+
+signals:
+    // The list was set anew.
+    void listChanged();
 
 protected:
     Session& session() { return session_; }
@@ -37,8 +42,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPlainTextEdit* listBox() const;
-
     Session& session_;
     int step_;
     QString list_;

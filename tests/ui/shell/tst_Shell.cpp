@@ -123,9 +123,55 @@ private slots:
                 QVERIFY(!entry->hasFocus());
             }
         }
+        // Step 3's candidate table is laid out and has its window, unshown.
+        auto* candidates = step(3)->findChild<QDialog*>(QStringLiteral("CandidateDialog"));
+        QVERIFY(candidates && !candidates->isVisible());
+        QVERIFY(candidates->testAttribute(Qt::WA_WState_Created));
         shell->openDialog(5);
         QCOMPARE(shell->dialog(5), madeAhead);
         QVERIFY(madeAhead->isVisible());
+    }
+
+    // The next window, made ahead, is given the list "下一步" will hand it
+    // while the engineer types; the hand-over shows the list as it is then,
+    // whether or not the window had it already.
+    void listHandedAheadFollowsTheLastChange_data() {
+        QTest::addColumn<bool>("idleAfterChange");
+        QTest::newRow("changed list handed ahead too") << true;
+        QTest::newRow("changed just before 下一步") << false;
+    }
+    void listHandedAheadFollowsTheLastChange() {
+        QFETCH(bool, idleAfterChange);
+        concludeStepOne();
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->preparingAhead(), 20000);
+        QPlainTextEdit* aheadList = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("FormZK")) {
+                aheadList = top->findChild<QPlainTextEdit*>(QStringLiteral("Textbiao2"));
+            }
+        }
+        QVERIFY(aheadList && !aheadList->window()->isVisible());
+        QVERIFY(!step(2));
+        const QString firstList = control<QPlainTextEdit>(1, "Textbiao1")->toPlainText();
+        QVERIFY(firstList.contains(QStringLiteral("8")));
+        QCOMPARE(aheadList->toPlainText(), firstList);
+
+        // Another service life, shown again.
+        control(1, "Texth")->selectAll();
+        QTest::keyClicks(control(1, "Texth"), "16");
+        QTest::keyClick(control(1, "Texth"), Qt::Key_Tab);
+        step(1)->showButton()->click();
+        const QString changedList = control<QPlainTextEdit>(1, "Textbiao1")->toPlainText();
+        QVERIFY(changedList != firstList);
+        if (idleAfterChange) {
+            QTRY_COMPARE(aheadList->toPlainText(), changedList);
+        } else {
+            QCOMPARE(aheadList->toPlainText(), firstList);
+        }
+        step(1)->nextButton()->click();
+        QCOMPARE(step(2)->findChild<QPlainTextEdit*>(QStringLiteral("Textbiao2")), aheadList);
+        QCOMPARE(aheadList->toPlainText(), changedList);
+        QCOMPARE(step(2)->listText(), step(1)->listText());
     }
 
     void stepOneHandsItsListToStepTwo() {
