@@ -55,6 +55,8 @@ private:
         const qreal ms = timer.nsecsElapsed() / 1e6;
         firstTimes.insert(QTest::currentTestFunction(), ms);
         QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
+        // The result line rounds to whole milliseconds: bench/windows.sh reads this.
+        qInfo("first pass %s %.2f ms", QTest::currentTestFunction(), ms);
         return done;
     }
     // A hand-over or a dialog's first showing that only shows what was made
@@ -99,10 +101,11 @@ private:
 
     // The engineer reads and types for a while: the windows and dialogs not
     // shown yet are made in that idle time, as they are while the engineer
-    // works.
+    // works, and what the last click changed is painted and seen.
     bool idleWhileTheEngineerTypes() {
         QDeadlineTimer deadline(10000);
-        while (shell->preparingAhead()) {
+        QDeadlineTimer reading(100);
+        while (shell->preparingAhead() || !reading.hasExpired()) {
             if (deadline.hasExpired()) {
                 return false;
             }
@@ -245,6 +248,7 @@ private slots:
         QCoreApplication::processEvents();
         auto* dialog = step(3)->findChild<QDialog*>(QStringLiteral("CandidateDialog"));
         QVERIFY(dialog && !dialog->isVisible());
+        QVERIFY(idleWhileTheEngineerTypes());
         QVERIFY(timeOnce([&] {
             press("cmdCandidates");
             return onScreen(dialog);
@@ -308,15 +312,24 @@ private slots:
         }
     }
 
-    // Once created, a window shown again costs only its showing.
-    void stepTwoShownAgain() {
+    // Once created, a window shown again costs only its showing: the floor
+    // of each hand-over to it.
+    void stepShownAgain_data() {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= 5; ++k) {
+            QTest::addRow("step %d", k) << k;
+        }
+    }
+    void stepShownAgain() {
+        QFETCH(int, k);
         step(5)->hide();
         QBENCHMARK {
-            step(2)->show();
-            QVERIFY(onScreen(step(2)));
-            step(2)->hide();
+            step(k)->show();
+            QVERIFY(onScreen(step(k)));
+            step(k)->hide();
         }
         step(5)->show();
+        QVERIFY(onScreen(step(5)));
     }
 
     // The bending check sends the engineer back from step 5 to step 1, shown before.
