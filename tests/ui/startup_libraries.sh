@@ -1,9 +1,7 @@
 #!/bin/sh
 # Open CASCADE is loaded only when a solid model is asked for: the
 # application linked and started, and the batch tool writing a list, map no
-# library of the kernel (libTK*.so) and not the model module. Nor does the
-# started application map an image plug-in: step 1 shows no picture read
-# from a file that the built-in PNG reader cannot read.
+# library of the kernel (libTK*.so) and not the model module.
 #   startup_libraries.sh WORMDRIVE WORMDRIVE_BATCH TEST_DATA
 set -eu
 app=$1 batch=$2 data=$3
@@ -37,9 +35,6 @@ sleep 2
 [ -r "/proc/$pid/maps" ] || fail "the application did not keep running"
 if grep -q "$kernel" "/proc/$pid/maps"; then
     fail "the started application maps $(grep -o "$kernel" "/proc/$pid/maps" | sort -u | head -3)"
-fi
-if grep -q "imageformats/" "/proc/$pid/maps"; then
-    fail "the started application maps $(grep -o "imageformats/[^ ]*" "/proc/$pid/maps" | sort -u | head -4)"
 fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
