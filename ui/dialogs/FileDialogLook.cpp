@@ -42,5 +42,8 @@ void giveFileDialogItsLook(QFileDialog& dialog) {
         for (int column = 1; column < details->header()->count(); ++column) {
             details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
+        // Fitted to the rows in sight: a folder of a thousand files is not
+        // measured row by row each time the dialog shows.
+        details->header()->setResizeContentsPrecision(0);
     }
 }
