@@ -9,11 +9,12 @@
 // build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "dialogs/SaveFileDialog.h"
 #include "pictures/ReferencePicture.h"
+#include "shell/QtInteraction.h"
 #include "shell/Shell.h"
 #include "steps/StepWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -34,6 +36,8 @@ class TestWindowTimings : public QObject {
 
 private:
     ScriptedInteraction interaction;
+    // The seam with Qt's own dialogs, for the save dialog.
+    QtInteraction engineer;
     std::unique_ptr<Shell> shell;
     QHash<QByteArray, qreal> firstTimes;
 
@@ -52,12 +56,14 @@ private:
         QElapsedTimer timer;
         timer.start();
         const bool done = step();
-        const qreal ms = timer.nsecsElapsed() / 1e6;
+        report(timer.nsecsElapsed() / 1e6);
+        return done;
+    }
+    void report(qreal ms) {
         firstTimes.insert(QTest::currentTestFunction(), ms);
         QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
         // The result line rounds to whole milliseconds: bench/windows.sh reads this.
         qInfo("first pass %s %.2f ms", QTest::currentTestFunction(), ms);
-        return done;
     }
     // A hand-over or a dialog's first showing that only shows what was made
     // ahead takes a few milliseconds: one over this bound has lost that (the
@@ -114,23 +120,36 @@ private:
         return true;
     }
 
-    // The save dialog of a parameter list, as "保存" makes it.
-    std::unique_ptr<SaveFileDialog> saveDialog() {
+    // The save dialog of a parameter list, as "保存" asks for it through the
+    // engineer's seam: made ahead in idle time (after step 2 painted, and
+    // again after each file dialog), shown, timed once on screen, cancelled.
+    void timeSaveDialog() {
+        QDeadlineTimer deadline(10000);
+        while (engineer.preparingAhead()) {
+            QVERIFY(!deadline.hasExpired());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         Interaction::SaveRequest request;
         request.initialName = QStringLiteral("蜗杆传动.txt");
         request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
-        return std::make_unique<SaveFileDialog>(step(2), request,
-                                                [](QWidget*, const QString&) { return false; });
-    }
-    // A save dialog made and shown; closed and gone after the timing.
-    void timeSaveDialog() {
-        std::unique_ptr<SaveFileDialog> dialog;
-        QVERIFY(timeOnce([&] {
-            dialog = saveDialog();
-            dialog->show();
-            return onScreen(dialog.get());
-        }));
-        dialog->hide();
+        QElapsedTimer timer;
+        qreal ms = -1;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && ms < 0 && onScreen(dialog)) {
+                ms = timer.nsecsElapsed() / 1e6;
+                watch.stop();
+                dialog->reject();
+            }
+        });
+        watch.start();
+        timer.start();
+        const Interaction::SaveChoice choice = engineer.saveFile(step(2), request);
+        QVERIFY(choice.path.isEmpty());
+        QVERIFY(ms >= 0);
+        report(ms);
     }
 
     // Dialog k, never opened before, opened and shown once, then closed again.
@@ -357,16 +376,19 @@ private slots:
         QVERIFY(!step(1)->isVisible());
     }
 
-    // The save dialog of a parameter list, the first one of the process.
+    // The save dialog of a parameter list, the first one of the process. The
+    // engineer's seam hears of step 2 as the shell's does when it shows.
     void saveDialogFirstShown() {
         if (timedBefore()) {
             return;
         }
+        engineer.windowShown(step(2));
+        step(2)->update();
         QVERIFY(idleWhileTheEngineerTypes());
         timeSaveDialog();
     }
 
-    // A later save dialog: made anew too, with what the first one loaded at hand.
+    // A later save dialog: made anew in idle time after the first closed.
     void saveDialogShownAgain() {
         if (timedBefore()) {
             return;

@@ -47,6 +47,7 @@ public:
                          const QString& title) override {
         return engineer_.openFileName(parent, filters, title);
     }
+    void windowShown(QWidget* window) override { engineer_.windowShown(window); }
 
 private:
     Answer show(QWidget* parent, const Message& message);

@@ -9,18 +9,35 @@
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& request,
                                ConfirmOverwrite confirmOverwrite)
-    : QFileDialog(parent, request.title.isEmpty() ? applicationTitle() : request.title),
-      request_(request), confirmOverwrite_(std::move(confirmOverwrite)) {
+    : SaveFileDialog(parent) {
+    ask(request, std::move(confirmOverwrite));
+}
+
+SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent, applicationTitle()) {
     giveFileDialogItsLook(*this);
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveFileDialog::ask(const Interaction::SaveRequest& request,
+                         ConfirmOverwrite confirmOverwrite) {
+    request_ = request;
+    confirmOverwrite_ = std::move(confirmOverwrite);
+    setWindowTitle(request.title.isEmpty() ? applicationTitle() : request.title);
     setNameFilters(request.filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size()) {
         selectNameFilter(request.filters.at(request.selectedFilter));
     }
     setDefaultSuffix(request.defaultSuffix);
     selectFile(request.initialName);
+}
+
+void SaveFileDialog::prepareNameField() {
+    if (QLineEdit* name = nameEdit()) {
+        name->setText(applicationTitle() + QStringLiteral(" 0123456789.txt"));
+        name->clear();
+    }
 }
 
 int SaveFileDialog::chosenFilter() const {

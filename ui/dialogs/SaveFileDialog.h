@@ -23,6 +23,14 @@ public:
 
     SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& request,
                    ConfirmOverwrite confirmOverwrite);
+    // A dialog made before it is asked anything (made ahead in idle time):
+    // ask() sets it up as the constructor above would.
+    explicit SaveFileDialog(QWidget* parent);
+    void ask(const Interaction::SaveRequest& request, ConfirmOverwrite confirmOverwrite);
+    // For a dialog made ahead: the name field sets a name once, so that the
+    // faces names are set in are loaded before the dialog is asked, which
+    // then offers its own name.
+    void prepareNameField();
 
     // The chosen file; empty until the dialog is accepted.
     QString chosenFile() const;

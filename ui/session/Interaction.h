@@ -79,6 +79,10 @@ public:
     // `filters`; an empty name when cancelled.
     virtual QString openFileName(QWidget* parent, const QStringList& filters,
                                  const QString& title) = 0;
+
+    // `window` is the one shown now: the seam may make ready, in idle time,
+    // the dialogs its questions will need. Nothing by default.
+    virtual void windowShown(QWidget* window) { (void)window; }
 };
 
 // The title of every message box.

@@ -21,6 +21,8 @@ public:
     void add(std::function<void()> piece);
     // No piece runs until `window` has painted next (from its first showing on).
     void waitForPaintOf(QWidget* window);
+    // The pieces start after a pause, as they do after a paint.
+    void settleFirst() { resume(); }
     // The pieces not run yet are dropped.
     void clear() { pieces_.clear(); }
 

@@ -7,11 +7,69 @@
 #include "entries/PrimeLook.h"
 #include "modules/PrintModule.h"
 #include "session/Text.h"
+#include "shell/IdleWork.h"
+#include "shell/ShowingAhead.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
+
+QtInteraction::QtInteraction() : idle_(std::make_unique<IdleWork>()) {}
+
+QtInteraction::~QtInteraction() {
+    delete saveAhead_.data();
+}
+
+void QtInteraction::windowShown(QWidget* window) {
+    shown_ = window;
+    idle_->waitForPaintOf(window);
+    prepareSaveDialog(window);
+}
+
+bool QtInteraction::preparingAhead() const {
+    return idle_->pending();
+}
+
+void QtInteraction::prepareSaveDialog(QWidget* window) {
+    idle_->clear();
+    const QPointer<QWidget> parent(window);
+    idle_->add([this, parent] {
+        if (!parent) {
+            return;
+        }
+        if (!saveAhead_) {
+            saveAhead_ = new SaveFileDialog(parent);
+            // Painted ahead once its folder is listed: the files' icons are
+            // then read too.
+            auto* files = saveAhead_->findChild<QFileSystemModel*>();
+            QObject::connect(
+                files, &QFileSystemModel::directoryLoaded, saveAhead_,
+                [this] { paintSaveDialogAhead(); }, Qt::SingleShotConnection);
+        } else if (saveAhead_->parentWidget() != parent) {
+            saveAhead_->setParent(parent, saveAhead_->windowFlags());
+        }
+    });
+    idle_->add([this] {
+        if (saveAhead_) {
+            polishAhead(saveAhead_);
+            saveAhead_->prepareNameField();
+        }
+    });
+    paintSaveDialogAhead();
+}
+
+void QtInteraction::paintSaveDialogAhead() {
+    constexpr int kBands = 4;
+    for (int band = 0; band < kBands; ++band) {
+        idle_->add([this, band] {
+            if (saveAhead_) {
+                paintAhead(saveAhead_, band, kBands);
+            }
+        });
+    }
+}
 
 Interaction::Answer QtInteraction::message(QWidget* parent, const Message& message) {
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -61,15 +119,37 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
 }
 
 Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveRequest& request) {
-    SaveFileDialog dialog(parent, request, [this](QWidget* dialog, const QString& path) {
+    std::unique_ptr<SaveFileDialog> dialog(
+        saveAhead_ && saveAhead_->parentWidget() == parent ? saveAhead_.data() : nullptr);
+    saveAhead_ = nullptr;
+    if (!dialog) {
+        dialog = std::make_unique<SaveFileDialog>(parent);
+    }
+    dialog->ask(request, [this](QWidget* asking, const QString& path) {
         const QString question =
             QCoreApplication::translate("QtInteraction", "文件“%1”已经存在。\r\n要替换它吗？")
                 .arg(QFileInfo(path).fileName());
-        return message(dialog, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
+        return message(asking, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
     });
-    dialog.exec();
-    const QString path = dialog.chosenFile();
-    return {path, path.isEmpty() ? -1 : dialog.chosenFilter()};
+    dialog->exec();
+    const QString path = dialog->chosenFile();
+    const SaveChoice choice{path, path.isEmpty() ? -1 : dialog->chosenFilter()};
+    const QByteArray state = dialog->saveState();
+    // Gone before the next is made: its settings are the ones the next reads.
+    dialog.reset();
+    renewSaveDialog(state);
+    return choice;
+}
+
+void QtInteraction::renewSaveDialog(const QByteArray& state) {
+    if (saveAhead_) {
+        saveAhead_->restoreState(state);
+        delete saveAhead_.data();
+    }
+    if (shown_) {
+        prepareSaveDialog(shown_);
+        idle_->settleFirst();
+    }
 }
 
 bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
@@ -80,13 +160,19 @@ bool QtInteraction::print(QWidget* parent, QPrinter& printer, int& copies) {
 
 QString QtInteraction::openFileName(QWidget* parent, const QStringList& filters,
                                     const QString& title) {
-    QFileDialog dialog(parent, title.isEmpty() ? applicationTitle() : title);
-    giveFileDialogItsLook(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+    QString chosen;
+    QByteArray state;
+    {
+        QFileDialog dialog(parent, title.isEmpty() ? applicationTitle() : title);
+        giveFileDialogItsLook(dialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(filters);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            chosen = dialog.selectedFiles().constFirst();
+        }
+        state = dialog.saveState();
     }
-    return dialog.selectedFiles().constFirst();
+    renewSaveDialog(state);
+    return chosen;
 }

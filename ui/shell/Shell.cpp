@@ -51,6 +51,7 @@ void Shell::start() {
     first->activateWindow();
     designs_.markKept();
     ahead_.prepare(first);
+    seam_.windowShown(first);
 }
 
 void Shell::startAfresh() {
@@ -93,6 +94,7 @@ void Shell::startAfresh() {
     first->raise();
     first->activateWindow();
     ahead_.prepare(first);
+    seam_.windowShown(first);
 }
 
 bool Shell::openDesignFile(const QString& path) {
@@ -166,6 +168,7 @@ void Shell::replaceWindow(StepWindow* shown, StepWindow* hidden) {
     shown->raise();
     shown->activateWindow();
     ahead_.prepare(shown);
+    seam_.windowShown(shown);
 }
 
 void Shell::nextStep(int fromStep) {
@@ -261,6 +264,7 @@ void Shell::goBack(WayBack way) {
     to->raise();
     to->activateWindow();
     ahead_.waitForPaintOf(to);
+    seam_.windowShown(to);
     switch (way) {
     case WayBack::MaterialRefused:
         to->showButton()->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -166,6 +167,23 @@ private:
     QList<QObject*> seen_;
 };
 
+// The save dialog the seam makes ahead for `window`, shown as the shell shows
+// a step window, once its idle work is done.
+SaveFileDialog* madeAheadFor(QtInteraction& interaction, QWidget& window) {
+    window.resize(300, 200);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return nullptr;
+    }
+    interaction.windowShown(&window);
+    window.update();
+    QDeadlineTimer deadline(10000);
+    while (interaction.preparingAhead() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return interaction.preparingAhead() ? nullptr : window.findChild<SaveFileDialog*>();
+}
+
 QString question(const QString& name) {
     return QStringLiteral("文件“%1”已经存在。\n要替换它吗？").arg(name);
 }
@@ -187,26 +205,36 @@ private slots:
     }
 
     // The engineer saves over a.Txt, which the dialog offers and its list selects.
+    // Each both with a dialog made when asked and with the one the seam made
+    // ahead for the window shown.
     void whoseNameIsSaved_data() {
         QTest::addColumn<QStringList>("play"); // answers and typed names, in turn
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("madeAhead");
         const QString a = question(QStringLiteral("a.Txt"));
-        QTest::newRow("yes replaces")
-            << QStringList{"是"} << QStringList{a} << QStringLiteral("a.Txt");
-        QTest::newRow("no, then a new name typed without the focus")
-            << QStringList{"否", "type b"} << QStringList{a} << QStringLiteral("b.Txt");
-        QTest::newRow("no, then a new name typed with the focus")
-            << QStringList{"否", "focus b"} << QStringList{a} << QStringLiteral("b.Txt");
-        QTest::newRow("no, then the same name without suffix, yes")
-            << QStringList{"否", "type a", "是"} << QStringList{a, a} << QStringLiteral("a.Txt");
-        QTest::newRow("no, then cancel")
-            << QStringList{"否", "cancel"} << QStringList{a} << QString();
+        for (const bool ahead : {false, true}) {
+            const char* made = ahead ? ", made ahead" : "";
+            QTest::addRow("yes replaces%s", made)
+                << QStringList{"是"} << QStringList{a} << QStringLiteral("a.Txt") << ahead;
+            QTest::addRow("no, then a new name typed without the focus%s", made)
+                << QStringList{"否", "type b"} << QStringList{a} << QStringLiteral("b.Txt")
+                << ahead;
+            QTest::addRow("no, then a new name typed with the focus%s", made)
+                << QStringList{"否", "focus b"} << QStringList{a} << QStringLiteral("b.Txt")
+                << ahead;
+            QTest::addRow("no, then the same name without suffix, yes%s", made)
+                << QStringList{"否", "type a", "是"} << QStringList{a, a} << QStringLiteral("a.Txt")
+                << ahead;
+            QTest::addRow("no, then cancel%s", made)
+                << QStringList{"否", "cancel"} << QStringList{a} << QString() << ahead;
+        }
     }
     void whoseNameIsSaved() {
         QFETCH(QStringList, play);
         QFETCH(QStringList, questions);
         QFETCH(QString, chosen);
+        QFETCH(bool, madeAhead);
         Engineer engineer;
         engineer.pressEnterWhenListed(QStringLiteral("a.Txt"));
         for (const QString& move : play) {
@@ -219,12 +247,49 @@ private slots:
             }
         }
         QtInteraction interaction;
-        const QString path =
-            interaction.saveFileName(nullptr, listRequest(dir.filePath(QStringLiteral("a.Txt"))));
+        QWidget window;
+        QPointer<SaveFileDialog> ahead;
+        if (madeAhead) {
+            ahead = madeAheadFor(interaction, window);
+            QVERIFY(ahead && !ahead->isVisible());
+        }
+        const QString path = interaction.saveFileName(
+            madeAhead ? &window : nullptr, listRequest(dir.filePath(QStringLiteral("a.Txt"))));
         QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
         QCOMPARE(engineer.questions, questions);
         QVERIFY(engineer.done());
         QVERIFY(!engineer.unexpected);
+        // The dialog asked was the one made ahead, gone with its answer.
+        QVERIFY(ahead.isNull());
+    }
+
+    // After an open dialog went to another folder, the save dialog made ahead
+    // starts there, as one made at that moment does, not where it was made.
+    void madeAheadStartsWhereANewOneWould() {
+        QTemporaryDir other;
+        QFile design(QDir(other.path()).filePath(QStringLiteral("x.design")));
+        QVERIFY(design.open(QIODevice::WriteOnly));
+        design.close();
+        QtInteraction interaction;
+        QWidget window;
+        const QPointer<SaveFileDialog> first = madeAheadFor(interaction, window);
+        QVERIFY(first);
+        QVERIFY(first->directory() != QDir(other.path()));
+
+        // Into the other folder, then its file.
+        Engineer engineer;
+        engineer.typeName(other.path(), true);
+        engineer.typeName(QStringLiteral("x.design"), true);
+        QCOMPARE(interaction.openFileName(&window, {QStringLiteral("设计文件 (*.design)")}, {}),
+                 design.fileName());
+        QVERIFY(engineer.done());
+        QTRY_VERIFY_WITH_TIMEOUT(!interaction.preparingAhead(), 10000);
+        QVERIFY(first.isNull());
+        auto* renewed = window.findChild<SaveFileDialog*>();
+        QVERIFY(renewed && !renewed->isVisible());
+        const SaveFileDialog madeNow(&window);
+        QCOMPARE(renewed->directory(), madeNow.directory());
+        QCOMPARE(renewed->directory(), QDir(other.path()));
     }
 
     void dialogFollowsTheRequest() {
