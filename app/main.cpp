@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "entries/ResultBox.h"
 #include "entries/StyleImages.h"
+#include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
 #include "shell/ChineseQtTexts.h"
 #include "shell/QtInteraction.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    ReferencePicture::drawMaterialsAhead();
     Shell shell(interaction);
     shell.start();
     instance.listen([&shell](const QString& path) {

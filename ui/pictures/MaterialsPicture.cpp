@@ -2,6 +2,9 @@
 #include "pictures/TablePainter.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <thread>
+#include <utility>
 
 namespace {
 // Strength limits of the wheel materials by casting method, in MPa.
@@ -78,15 +81,45 @@ void drawWormMaterialTable(TablePainter& table) {
                QStringLiteral("≤270HBS"), QStringLiteral("Ra=6.3")});
 }
 
-QPixmap drawMaterials() {
-    TablePainter table(480, 305);
-    drawStrengthTable(table);
-    drawWormMaterialTable(table);
-    return table.picture();
+// The sheet drawn on a thread of its own while step 1 is built.
+struct DrawingAhead {
+    std::thread thread;
+    QImage sheet;
+    ~DrawingAhead() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
+
+DrawingAhead& drawingAhead() {
+    static DrawingAhead drawing;
+    return drawing;
 }
 } // namespace
 
+QImage ReferencePicture::drawnMaterials() {
+    TablePainter table(480, 305);
+    drawStrengthTable(table);
+    drawWormMaterialTable(table);
+    return table.image();
+}
+
+void ReferencePicture::drawMaterialsAhead() {
+    DrawingAhead& drawing = drawingAhead();
+    if (!drawing.thread.joinable() && drawing.sheet.isNull()) {
+        drawing.thread = std::thread([&drawing] { drawing.sheet = drawnMaterials(); });
+    }
+}
+
 QPixmap ReferencePicture::materials() {
-    static const QPixmap picture = drawMaterials();
+    static const QPixmap picture = [] {
+        DrawingAhead& drawing = drawingAhead();
+        if (drawing.thread.joinable()) {
+            drawing.thread.join();
+        }
+        return QPixmap::fromImage(drawing.sheet.isNull() ? drawnMaterials()
+                                                         : std::move(drawing.sheet));
+    }();
     return picture;
 }

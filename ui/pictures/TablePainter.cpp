@@ -5,6 +5,7 @@
 
 #include <QTextLayout>
 #include <QtMath>
+#include <utility>
 
 namespace {
 constexpr int textPadding = 2;
@@ -14,7 +15,7 @@ QRect inside(const QRect& cell) {
 }
 } // namespace
 
-TablePainter::TablePainter(int width, int height) : sheet_(width, height) {
+TablePainter::TablePainter(int width, int height) : sheet_(width, height, QImage::Format_RGB32) {
     sheet_.fill(Qt::white);
     painter_.begin(&sheet_);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -103,6 +104,10 @@ void TablePainter::rule(const QPoint& from, const QPoint& to, int width) {
 }
 
 QPixmap TablePainter::picture() {
+    return QPixmap::fromImage(image());
+}
+
+QImage TablePainter::image() {
     painter_.end();
-    return sheet_;
+    return std::move(sheet_);
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -11,7 +12,7 @@
 // Draws a reference table, black on white like a printed one, on a sheet of
 // the given pixel size: ruled cells, merged cells and centred texts of one or
 // more lines. Texts may mark subscripts, superscripts and italic symbols (see
-// MarkedText); unmarked texts wrap at the cell's width.
+// MarkedText); unmarked texts wrap at the cell's width. Any thread may draw.
 class TablePainter {
 public:
     TablePainter(int width, int height);
@@ -35,13 +36,15 @@ public:
 
     // Ends the drawing and gives the finished sheet.
     QPixmap picture();
+    // The same as an image: a sheet drawn outside the interface's thread.
+    QImage image();
 
 private:
     void wrappedText(const QRect& area, const QString& text, Qt::Alignment alignment);
     // A warning when a text needs more room than its cell gives it.
     static void warnIfCut(const QRect& area, const QSize& size, const QString& text);
 
-    QPixmap sheet_;
+    QImage sheet_;
     QPainter painter_;
     QFont font_;
     QColor textColor_ = Qt::black;
