@@ -14,11 +14,13 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -120,41 +122,53 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 
 CandidateDialog::~CandidateDialog() = default;
 
+namespace {
+constexpr int kFacePieces = 2;
+constexpr int kBands = 4;
+constexpr int kPieces = 2 + kFacePieces + kBands;
+} // namespace
+
 bool CandidateDialog::prepareNextPiece() {
-    switch (preparedPieces_++) {
-    case 0:
+    const int piece = preparedPieces_++;
+    if (piece == 0) {
         ensurePolished();
         for (QWidget* child : findChildren<QWidget*>()) {
             child->ensurePolished();
         }
-        break;
-    case 1:
+    } else if (piece == 1) {
         layout()->activate();
         // The window itself, not shown (winId() would make the parent's
         // controls native).
         create();
-        break;
-    case 2:
-    case 3: {
-        // The faces of the table, drawn once into nothing at each quarter
-        // pixel a text may start at: their glyphs are cached before the
-        // first paint on screen.
-        const QFont face = preparedPieces_ == 3 ? font() : songFont(10.5, true);
+    } else if (piece < 2 + kFacePieces) {
+        // The faces of the table and its heading, drawn once into nothing at
+        // each quarter pixel a text may start at: their glyphs are cached
+        // before the first paint on screen.
+        QString texts = QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率") +
+                        tr("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：") +
+                        tr("从小到大") + tr("从大到小");
+        for (int column = 0; column < model_->columnCount(); ++column) {
+            texts += CandidateModel::sortName(column);
+        }
         QPixmap scratch(1, 1);
         QPainter painter(&scratch);
-        painter.setFont(face);
+        painter.setFont(piece == 2 ? font() : songFont(10.5, true));
         for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
-            painter.drawText(
-                QPointF(quarter, 0),
-                QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率"));
+            painter.drawText(QPointF(quarter, 0), texts);
         }
-        break;
+    } else if (piece < kPieces) {
+        // Painted once, band by band, into an image thrown away: the
+        // headings, buttons and the style's pictures are at hand.
+        const int band = piece - 2 - kFacePieces;
+        const int height = (this->height() + kBands - 1) / kBands;
+        const QRect area(0, band * height, width(), height);
+        QImage image(area.size() * devicePixelRatio(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(devicePixelRatio());
+        render(&image, QPoint(), QRegion(area));
+    } else {
+        preparedPieces_ = kPieces;
     }
-    default:
-        preparedPieces_ = 4;
-        return false;
-    }
-    return preparedPieces_ < 4;
+    return preparedPieces_ < kPieces;
 }
 
 void CandidateDialog::showTable(CandidateTable table, const QString& note) {
