@@ -44,7 +44,8 @@ QStringList overflowing(const QWidget* window) {
     };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QString text = label->text();
-        if (label->window() != window || text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull()) {
+        if (label->window() != window || text.isEmpty() || Qt::mightBeRichText(text) ||
+            !label->pixmap().isNull()) {
             continue;
         }
         const QFontMetrics metrics(label->font());
