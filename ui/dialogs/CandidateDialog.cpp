@@ -7,6 +7,7 @@
 #include "entries/PrimeLook.h"
 #include "entries/ResultBox.h"
 #include "entries/ReturnPressesButton.h"
+#include "entries/ShowingAhead.h"
 #include "pictures/SongFont.h"
 #include "record/NumberText.h"
 #include "session/Interaction.h"
@@ -14,13 +15,11 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -157,14 +156,9 @@ bool CandidateDialog::prepareNextPiece() {
             painter.drawText(QPointF(quarter, 0), texts);
         }
     } else if (piece < kPieces) {
-        // Painted once, band by band, into an image thrown away: the
-        // headings, buttons and the style's pictures are at hand.
-        const int band = piece - 2 - kFacePieces;
-        const int height = (this->height() + kBands - 1) / kBands;
-        const QRect area(0, band * height, width(), height);
-        QImage image(area.size() * devicePixelRatio(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(devicePixelRatio());
-        render(&image, QPoint(), QRegion(area));
+        // Painted once, band by band: the headings, buttons and the style's
+        // pictures are at hand.
+        paintAhead(this, piece - 2 - kFacePieces, kBands);
     } else {
         preparedPieces_ = kPieces;
     }

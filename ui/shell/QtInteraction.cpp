@@ -5,10 +5,10 @@
 #include "dialogs/FileDialogLook.h"
 #include "dialogs/SaveFileDialog.h"
 #include "entries/PrimeLook.h"
+#include "entries/ShowingAhead.h"
 #include "modules/PrintModule.h"
 #include "session/Text.h"
 #include "shell/IdleWork.h"
-#include "shell/ShowingAhead.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

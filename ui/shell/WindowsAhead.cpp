@@ -2,9 +2,9 @@
 
 #include "dialogs/FormCha.h"
 #include "dialogs/FormCha2.h"
+#include "entries/ShowingAhead.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/Shell.h"
-#include "shell/ShowingAhead.h"
 #include "steps/FormSigmaF.h"
 #include "steps/FormWoGanMain.h"
 #include "steps/FormZK.h"

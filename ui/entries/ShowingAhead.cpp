@@ -1,4 +1,4 @@
-#include "shell/ShowingAhead.h"
+#include "entries/ShowingAhead.h"
 
 #include <QBackingStore>
 #include <QImage>
