@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FontConfigAhead.h"
 #include "entries/ResultBox.h"
 #include "entries/StyleImages.h"
 #include "pictures/ReferencePicture.h"
@@ -24,7 +25,9 @@ int main(int argc, char* argv[]) {
     if (!english) {
         useChineseTimeFormats();
     }
+    FontConfigAhead fontConfig;
     QApplication application(argc, argv);
+    fontConfig.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);
     QApplication::setFont(songFont(9));

@@ -2,7 +2,7 @@
 # project needs when they are missing, then configures and builds a preset.
 # Sourced, not run.
 
-WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-arphic-uming
+WORMDRIVE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-l10n-tools qt6-translations-l10n fonts-arphic-uming
                     fonts-liberation2
                     qt6-svg-dev libzip-dev librsvg2-bin help2man
                     xvfb xauth xdotool poppler-utils python3-ezdxf librecad libdxflib-dev
