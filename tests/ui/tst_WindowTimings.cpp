@@ -120,7 +120,7 @@ private:
         return true;
     }
 
-    // The save dialog of a parameter list, as "保存" asks for it through the
+    // The save dialog of a design, as "保存设计" asks for it through the
     // engineer's seam: made ahead in idle time (after step 2 painted, and
     // again after each file dialog), shown, timed once on screen, cancelled.
     void timeSaveDialog() {
@@ -129,9 +129,7 @@ private:
             QVERIFY(!deadline.hasExpired());
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        Interaction::SaveRequest request;
-        request.initialName = QStringLiteral("蜗杆传动.txt");
-        request.filters = {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*.*)")};
+        const Interaction::SaveRequest request = shell->designs().saveRequest();
         QElapsedTimer timer;
         qreal ms = -1;
         QTimer watch;
@@ -376,13 +374,13 @@ private slots:
         QVERIFY(!step(1)->isVisible());
     }
 
-    // The save dialog of a parameter list, the first one of the process. The
+    // The save dialog of a design, the first one of the process. The
     // engineer's seam hears of step 2 as the shell's does when it shows.
     void saveDialogFirstShown() {
         if (timedBefore()) {
             return;
         }
-        engineer.windowShown(step(2));
+        engineer.windowShown(step(2), shell->designs().saveRequest());
         step(2)->update();
         QVERIFY(idleWhileTheEngineerTypes());
         timeSaveDialog();

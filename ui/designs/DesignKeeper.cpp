@@ -117,7 +117,7 @@ std::string DesignKeeper::fileText() const {
     return writeDesign(texts(), WORMDRIVE_VERSION);
 }
 
-bool DesignKeeper::save(QWidget* from) {
+Interaction::SaveRequest DesignKeeper::saveRequest() const {
     Interaction::SaveRequest request;
     request.initialName =
         fileName_.isEmpty() ? QCoreApplication::translate("DesignKeeper", "圆柱蜗杆传动设计.design")
@@ -126,7 +126,11 @@ bool DesignKeeper::save(QWidget* from) {
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("design");
     request.title = QCoreApplication::translate("DesignKeeper", "保存设计");
-    const QString path = seam_.saveFileName(from, request);
+    return request;
+}
+
+bool DesignKeeper::save(QWidget* from) {
+    const QString path = seam_.saveFileName(from, saveRequest());
     if (path.isEmpty()) {
         return false;
     }

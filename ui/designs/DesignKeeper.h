@@ -2,6 +2,8 @@
 
 #include "design/DesignWriter.h"
 
+#include "session/Interaction.h"
+
 #include <QString>
 #include <set>
 #include <string>
@@ -27,6 +29,8 @@ public:
     // Asks for a file and writes the design there, whole or not at all; true
     // when it was written.
     bool save(QWidget* from);
+    // What save() asks the save dialog.
+    Interaction::SaveRequest saveRequest() const;
     // Asks first whether typed work may be dropped, then for a file, then opens it.
     void open(QWidget* from);
     // Opens `path` as "打开设计" does, asking first whether typed work may be dropped.

@@ -47,7 +47,9 @@ public:
                          const QString& title) override {
         return engineer_.openFileName(parent, filters, title);
     }
-    void windowShown(QWidget* window) override { engineer_.windowShown(window); }
+    void windowShown(QWidget* window, const SaveRequest& likelySave) override {
+        engineer_.windowShown(window, likelySave);
+    }
 
 private:
     Answer show(QWidget* parent, const Message& message);

@@ -2,6 +2,7 @@
 
 #include "ShownText.h"
 
+#include "dialogs/ActivationRepaintFilter.h"
 #include "dialogs/CandidateCellDelegate.h"
 #include "dialogs/CandidateModel.h"
 #include "entries/PrimeLook.h"
@@ -92,6 +93,7 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::Text));
     view_->setPalette(colours);
+    ActivationRepaintFilter::installOnViews(*this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(legend_);

@@ -1,5 +1,7 @@
 #include "dialogs/FileDialogLook.h"
 
+#include "dialogs/ActivationRepaintFilter.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -46,4 +48,5 @@ void giveFileDialogItsLook(QFileDialog& dialog) {
         // measured row by row each time the dialog shows.
         details->header()->setResizeContentsPrecision(0);
     }
+    ActivationRepaintFilter::installOnViews(dialog);
 }

@@ -3,9 +3,12 @@
 #include "dialogs/FileDialogLook.h"
 
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTreeView>
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const Interaction::SaveRequest& request,
                                ConfirmOverwrite confirmOverwrite)
@@ -22,15 +25,53 @@ SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent, applicatio
 
 void SaveFileDialog::ask(const Interaction::SaveRequest& request,
                          ConfirmOverwrite confirmOverwrite) {
-    request_ = request;
+    expect(request);
     confirmOverwrite_ = std::move(confirmOverwrite);
+}
+
+// Each filter set filters, sorts and lays out the list anew: only what differs
+// from what the dialog has is set.
+void SaveFileDialog::expect(const Interaction::SaveRequest& request) {
+    bool changed = request.initialName != request_.initialName;
+    request_ = request;
     setWindowTitle(request.title.isEmpty() ? applicationTitle() : request.title);
-    setNameFilters(request.filters);
-    if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size()) {
-        selectNameFilter(request.filters.at(request.selectedFilter));
+    if (nameFilters() != request.filters) {
+        setNameFilters(request.filters);
+        changed = true;
+        refilterNow();
+    }
+    // Setting the filters selects the first, as a request without one asks.
+    if (!request.filters.isEmpty()) {
+        const bool named =
+            request.selectedFilter >= 0 && request.selectedFilter < request.filters.size();
+        const QString& chosen = request.filters.at(named ? request.selectedFilter : 0);
+        if (selectedNameFilter() != chosen) {
+            selectNameFilter(chosen);
+            changed = true;
+        }
     }
     setDefaultSuffix(request.defaultSuffix);
-    selectFile(request.initialName);
+    // The name last, as a filter may change its extension. The field is
+    // emptied first: a name offered again selects its file only as it is typed.
+    if (changed) {
+        if (QLineEdit* name = nameEdit()) {
+            name->clear();
+        }
+        selectFile(request.initialName);
+    }
+}
+
+// The list takes new filters at its next sort, after this turn of the event
+// loop; the name offered is selected in the list only if its file is listed
+// when it is set. A dialog that may have listed its folder under other
+// filters sorts it now.
+void SaveFileDialog::refilterNow() {
+    auto* files = findChild<QFileSystemModel*>();
+    const auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files && details) {
+        files->sort(details->header()->sortIndicatorSection(),
+                    details->header()->sortIndicatorOrder());
+    }
 }
 
 void SaveFileDialog::prepareNameField() {

@@ -27,6 +27,10 @@ public:
     // ask() sets it up as the constructor above would.
     explicit SaveFileDialog(QWidget* parent);
     void ask(const Interaction::SaveRequest& request, ConfirmOverwrite confirmOverwrite);
+    // For a dialog made ahead: set up for the request it will most likely be
+    // asked, so that its list is filtered, laid out and painted before; ask()
+    // then changes only what its request has otherwise.
+    void expect(const Interaction::SaveRequest& request);
     // For a dialog made ahead: the name field sets a name once, so that the
     // faces names are set in are loaded before the dialog is asked, which
     // then offers its own name.
@@ -41,6 +45,7 @@ public:
 
 private:
     QLineEdit* nameEdit() const;
+    void refilterNow();
 
     Interaction::SaveRequest request_;
     ConfirmOverwrite confirmOverwrite_;

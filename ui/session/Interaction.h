@@ -80,9 +80,13 @@ public:
     virtual QString openFileName(QWidget* parent, const QStringList& filters,
                                  const QString& title) = 0;
 
-    // `window` is the one shown now: the seam may make ready, in idle time,
-    // the dialogs its questions will need. Nothing by default.
-    virtual void windowShown(QWidget* window) { (void)window; }
+    // `window` is the one shown now, `likelySave` the save it most likely
+    // asks: the seam may make ready, in idle time, the dialogs its questions
+    // will need. Nothing by default.
+    virtual void windowShown(QWidget* window, const SaveRequest& likelySave) {
+        (void)window;
+        (void)likelySave;
+    }
 };
 
 // The title of every message box.

@@ -22,8 +22,13 @@ QtInteraction::~QtInteraction() {
     delete saveAhead_.data();
 }
 
-void QtInteraction::windowShown(QWidget* window) {
+void QtInteraction::windowShown(QWidget* window, const SaveRequest& likelySave) {
+    // Another window asks its own saves.
+    if (window != shown_) {
+        lastSave_.reset();
+    }
     shown_ = window;
+    likelySave_ = likelySave;
     idle_->waitForPaintOf(window);
     prepareSaveDialog(window);
 }
@@ -55,6 +60,9 @@ void QtInteraction::prepareSaveDialog(QWidget* window) {
         if (saveAhead_) {
             polishAhead(saveAhead_);
             saveAhead_->prepareNameField();
+            if (const std::optional<SaveRequest>& expected = lastSave_ ? lastSave_ : likelySave_) {
+                saveAhead_->expect(*expected);
+            }
         }
     });
     paintSaveDialogAhead();
@@ -125,6 +133,7 @@ Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveReque
     if (!dialog) {
         dialog = std::make_unique<SaveFileDialog>(parent);
     }
+    lastSave_ = request;
     dialog->ask(request, [this](QWidget* asking, const QString& path) {
         const QString question =
             QCoreApplication::translate("QtInteraction", "文件“%1”已经存在。\r\n要替换它吗？")

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class IdleWork;
 class SaveFileDialog;
@@ -11,7 +12,9 @@ class SaveFileDialog;
 // The seam as the engineer sees it: Qt's message boxes, file and print
 // dialogs. The save dialog of the window shown is made ahead in idle time, so
 // that "保存" only shows it; it is made anew after every file dialog, so that
-// it starts where a dialog made at that moment would (the last folder).
+// it starts where a dialog made at that moment would (the last folder). It is
+// set up for the save the window asked last, or before any the save it most
+// likely asks, so that a save asked again finds its list filtered and laid out.
 class QtInteraction : public Interaction {
 public:
     QtInteraction();
@@ -22,7 +25,7 @@ public:
     bool print(QWidget* parent, QPrinter& printer, int& copies) override;
     QString openFileName(QWidget* parent, const QStringList& filters,
                          const QString& title) override;
-    void windowShown(QWidget* window) override;
+    void windowShown(QWidget* window, const SaveRequest& likelySave) override;
 
     // True while the save dialog of the window shown is being made ahead.
     bool preparingAhead() const;
@@ -40,4 +43,6 @@ private:
     std::unique_ptr<IdleWork> idle_;
     QPointer<QWidget> shown_;
     QPointer<SaveFileDialog> saveAhead_;
+    std::optional<SaveRequest> lastSave_;   // the save the window shown asked last
+    std::optional<SaveRequest> likelySave_; // the shown window's likely save
 };

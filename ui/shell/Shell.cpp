@@ -51,7 +51,7 @@ void Shell::start() {
     first->activateWindow();
     designs_.markKept();
     ahead_.prepare(first);
-    seam_.windowShown(first);
+    seam_.windowShown(first, designs_.saveRequest());
 }
 
 void Shell::startAfresh() {
@@ -94,7 +94,7 @@ void Shell::startAfresh() {
     first->raise();
     first->activateWindow();
     ahead_.prepare(first);
-    seam_.windowShown(first);
+    seam_.windowShown(first, designs_.saveRequest());
 }
 
 bool Shell::openDesignFile(const QString& path) {
@@ -168,7 +168,7 @@ void Shell::replaceWindow(StepWindow* shown, StepWindow* hidden) {
     shown->raise();
     shown->activateWindow();
     ahead_.prepare(shown);
-    seam_.windowShown(shown);
+    seam_.windowShown(shown, designs_.saveRequest());
 }
 
 void Shell::nextStep(int fromStep) {
@@ -264,7 +264,7 @@ void Shell::goBack(WayBack way) {
     to->raise();
     to->activateWindow();
     ahead_.waitForPaintOf(to);
-    seam_.windowShown(to);
+    seam_.windowShown(to, designs_.saveRequest());
     switch (way) {
     case WayBack::MaterialRefused:
         to->showButton()->setEnabled(false);

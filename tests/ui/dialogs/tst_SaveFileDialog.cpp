@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -81,9 +82,24 @@ public:
                 });
                 return;
             }
-            if (steps_.empty() || !modal || !steps_.front().ready(modal)) {
+            if (steps_.empty() || !modal) {
                 return;
             }
+            if (!steps_.front().ready(modal)) {
+                // A dialog that never comes to what the step waits for fails
+                // the test instead of hanging it.
+                if (!waited_.isValid()) {
+                    waited_.start();
+                } else if (waited_.hasExpired(10000)) {
+                    waited_.invalidate();
+                    unexpected = true;
+                    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                        dialog->reject();
+                    }
+                }
+                return;
+            }
+            waited_.invalidate();
             // Acts from the event loop, not from this timer: the act may open a
             // modal box whose own loop must see the timer again.
             const Step step = steps_.front();
@@ -163,19 +179,37 @@ private:
     static bool isFileDialog(QWidget* modal) { return qobject_cast<QFileDialog*>(modal); }
 
     QTimer timer_;
+    QElapsedTimer waited_; // since the step first found its dialog not ready
     std::deque<Step> steps_;
     QList<QObject*> seen_;
 };
 
+Interaction::SaveRequest designRequest() {
+    Interaction::SaveRequest request;
+    request.initialName = QStringLiteral("圆柱蜗杆传动设计.design");
+    request.filters = QStringList{QStringLiteral("设计文件 (*.design)")};
+    request.defaultSuffix = QStringLiteral("design");
+    request.title = QStringLiteral("保存设计");
+    return request;
+}
+
+// The dialog as the engineer finds it: what a request sets.
+QStringList looks(const SaveFileDialog& dialog) {
+    return {dialog.windowTitle(), dialog.nameFilters().join(u'|'), dialog.selectedNameFilter(),
+            dialog.defaultSuffix(),
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+}
+
 // The save dialog the seam makes ahead for `window`, shown as the shell shows
-// a step window, once its idle work is done.
-SaveFileDialog* madeAheadFor(QtInteraction& interaction, QWidget& window) {
+// a step window whose likely save is `likely`, once its idle work is done.
+SaveFileDialog* madeAheadFor(QtInteraction& interaction, QWidget& window,
+                             const Interaction::SaveRequest& likely = designRequest()) {
     window.resize(300, 200);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return nullptr;
     }
-    interaction.windowShown(&window);
+    interaction.windowShown(&window, likely);
     window.update();
     QDeadlineTimer deadline(10000);
     while (interaction.preparingAhead() && !deadline.hasExpired()) {
@@ -189,6 +223,8 @@ QString question(const QString& name) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Interaction::SaveRequest)
 
 class TestSaveFileDialog : public QObject {
     Q_OBJECT
@@ -205,28 +241,31 @@ private slots:
     }
 
     // The engineer saves over a.Txt, which the dialog offers and its list selects.
-    // Each both with a dialog made when asked and with the one the seam made
-    // ahead for the window shown.
+    // Each with a dialog made when asked, with the one the seam made ahead for
+    // the window shown set up for this save, and with one set up for another
+    // save that offers the same name.
     void whoseNameIsSaved_data() {
         QTest::addColumn<QStringList>("play"); // answers and typed names, in turn
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("madeAhead");
+        QTest::addColumn<QString>("madeAhead"); // "", "for this save", "for another save"
         const QString a = question(QStringLiteral("a.Txt"));
-        for (const bool ahead : {false, true}) {
-            const char* made = ahead ? ", made ahead" : "";
-            QTest::addRow("yes replaces%s", made)
+        for (const QString& ahead :
+             {QString(), QStringLiteral("for this save"), QStringLiteral("for another save")}) {
+            const QByteArray made =
+                ahead.isEmpty() ? QByteArray() : ", made ahead " + ahead.toUtf8();
+            QTest::addRow("yes replaces%s", made.constData())
                 << QStringList{"是"} << QStringList{a} << QStringLiteral("a.Txt") << ahead;
-            QTest::addRow("no, then a new name typed without the focus%s", made)
+            QTest::addRow("no, then a new name typed without the focus%s", made.constData())
                 << QStringList{"否", "type b"} << QStringList{a} << QStringLiteral("b.Txt")
                 << ahead;
-            QTest::addRow("no, then a new name typed with the focus%s", made)
+            QTest::addRow("no, then a new name typed with the focus%s", made.constData())
                 << QStringList{"否", "focus b"} << QStringList{a} << QStringLiteral("b.Txt")
                 << ahead;
-            QTest::addRow("no, then the same name without suffix, yes%s", made)
+            QTest::addRow("no, then the same name without suffix, yes%s", made.constData())
                 << QStringList{"否", "type a", "是"} << QStringList{a, a} << QStringLiteral("a.Txt")
                 << ahead;
-            QTest::addRow("no, then cancel%s", made)
+            QTest::addRow("no, then cancel%s", made.constData())
                 << QStringList{"否", "cancel"} << QStringList{a} << QString() << ahead;
         }
     }
@@ -234,7 +273,7 @@ private slots:
         QFETCH(QStringList, play);
         QFETCH(QStringList, questions);
         QFETCH(QString, chosen);
-        QFETCH(bool, madeAhead);
+        QFETCH(QString, madeAhead);
         Engineer engineer;
         engineer.pressEnterWhenListed(QStringLiteral("a.Txt"));
         for (const QString& move : play) {
@@ -248,13 +287,19 @@ private slots:
         }
         QtInteraction interaction;
         QWidget window;
+        const Interaction::SaveRequest request = listRequest(dir.filePath(QStringLiteral("a.Txt")));
         QPointer<SaveFileDialog> ahead;
-        if (madeAhead) {
-            ahead = madeAheadFor(interaction, window);
+        if (!madeAhead.isEmpty()) {
+            Interaction::SaveRequest likely = request;
+            if (madeAhead == u"for another save") {
+                likely.filters = designRequest().filters;
+                likely.defaultSuffix = designRequest().defaultSuffix;
+            }
+            ahead = madeAheadFor(interaction, window, likely);
             QVERIFY(ahead && !ahead->isVisible());
         }
-        const QString path = interaction.saveFileName(
-            madeAhead ? &window : nullptr, listRequest(dir.filePath(QStringLiteral("a.Txt"))));
+        const QString path =
+            interaction.saveFileName(madeAhead.isEmpty() ? nullptr : &window, request);
         QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
         QCOMPARE(engineer.questions, questions);
         QVERIFY(engineer.done());
@@ -290,6 +335,65 @@ private slots:
         const SaveFileDialog madeNow(&window);
         QCOMPARE(renewed->directory(), madeNow.directory());
         QCOMPARE(renewed->directory(), QDir(other.path()));
+    }
+
+    // A dialog set up ahead for one request, then asked another, is the
+    // dialog made for the one asked; the filters the two share are kept.
+    void askedAfterAnotherExpected_data() {
+        QTest::addColumn<Interaction::SaveRequest>("expected");
+        QTest::addColumn<Interaction::SaveRequest>("asked");
+        const Interaction::SaveRequest list = listRequest(QStringLiteral("a.Txt"));
+        Interaction::SaveRequest batch = list;
+        batch.selectedFilter = 2;
+        batch.defaultSuffix = QStringLiteral("bat");
+        batch.initialName = QStringLiteral("b.bat");
+        Interaction::SaveRequest noneChosen = list;
+        noneChosen.selectedFilter = -1;
+        Interaction::SaveRequest titled = list;
+        titled.title = QStringLiteral("保存图纸");
+        QTest::addRow("the same") << list << list;
+        QTest::addRow("same filters, another chosen") << list << batch;
+        QTest::addRow("same filters, none chosen: the first") << list << noneChosen;
+        QTest::addRow("other filters") << designRequest() << list;
+        QTest::addRow("other title") << list << titled;
+        QTest::addRow("to the design") << batch << designRequest();
+    }
+    void askedAfterAnotherExpected() {
+        QFETCH(Interaction::SaveRequest, expected);
+        QFETCH(Interaction::SaveRequest, asked);
+        QWidget parent;
+        const auto never = [](QWidget*, const QString&) { return false; };
+        SaveFileDialog ahead(&parent);
+        ahead.prepareNameField();
+        ahead.expect(expected);
+        ahead.ask(asked, never);
+        const SaveFileDialog madeNow(&parent, asked, never);
+        QCOMPARE(looks(ahead), looks(madeNow));
+        QCOMPARE(ahead.chosenFilter(), madeNow.chosenFilter());
+    }
+
+    // The dialog made ahead is set up for the window's likely save until a
+    // save is asked; then, made anew, for the save asked last.
+    void madeAheadExpectsTheLikelySaveThenTheLastAsked() {
+        QtInteraction interaction;
+        QWidget window;
+        const QPointer<SaveFileDialog> first = madeAheadFor(interaction, window);
+        QVERIFY(first);
+        QCOMPARE(first->nameFilters(), designRequest().filters);
+        QCOMPARE(first->windowTitle(), designRequest().title);
+
+        Engineer engineer;
+        engineer.cancel();
+        const Interaction::SaveRequest list = listRequest(dir.filePath(QStringLiteral("a.Txt")));
+        QCOMPARE(interaction.saveFileName(&window, list), QString());
+        QVERIFY(engineer.done());
+        QTRY_VERIFY_WITH_TIMEOUT(!interaction.preparingAhead(), 10000);
+        QVERIFY(first.isNull());
+        const auto* renewed = window.findChild<SaveFileDialog*>();
+        QVERIFY(renewed && !renewed->isVisible());
+        QCOMPARE(renewed->nameFilters(), kFilters);
+        QCOMPARE(renewed->selectedNameFilter(), kFilters.at(1));
+        QCOMPARE(renewed->defaultSuffix(), QStringLiteral("Txt"));
     }
 
     void dialogFollowsTheRequest() {
