@@ -124,7 +124,8 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 CandidateDialog::~CandidateDialog() = default;
 
 namespace {
-constexpr int kFacePieces = 2;
+constexpr int kQuarters = 4;
+constexpr int kFacePieces = 2 * kQuarters; // each face at each quarter pixel
 constexpr int kBands = 4;
 constexpr int kPieces = 2 + kFacePieces + kBands;
 } // namespace
@@ -143,8 +144,8 @@ bool CandidateDialog::prepareNextPiece() {
         create();
     } else if (piece < 2 + kFacePieces) {
         // The faces of the table and its heading, drawn once into nothing at
-        // each quarter pixel a text may start at: their glyphs are cached
-        // before the first paint on screen.
+        // each quarter pixel a text may start at, one face and quarter a
+        // piece: their glyphs are cached before the first paint on screen.
         QString texts = QStringLiteral("0123456789.()—第步完成不可用超出表的范围温升合格材料效率") +
                         tr("要求m³q≥%1，蜗杆基本参数表中满足的行共%2行（按%3%4排列）：") +
                         tr("从小到大") + tr("从大到小");
@@ -153,10 +154,10 @@ bool CandidateDialog::prepareNextPiece() {
         }
         QPixmap scratch(1, 1);
         QPainter painter(&scratch);
-        painter.setFont(piece == 2 ? font() : songFont(10.5, true));
-        for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
-            painter.drawText(QPointF(quarter, 0), texts);
-        }
+        const int face = (piece - 2) / kQuarters;
+        const int quarter = (piece - 2) % kQuarters;
+        painter.setFont(face == 0 ? font() : songFont(10.5, true));
+        painter.drawText(QPointF(quarter / qreal(kQuarters), 0), texts);
     } else if (piece < kPieces) {
         // Painted once, band by band: the headings, buttons and the style's
         // pictures are at hand.
