@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FontConfigAhead.h"
 #include "entries/ResultBox.h"
+#include "entries/SharedIconStyle.h"
 #include "entries/StyleImages.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     fontConfig.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);
+    QApplication::setStyle(new SharedIconStyle);
     QApplication::setFont(songFont(9));
     if (english) {
         installEnglishTexts(application);

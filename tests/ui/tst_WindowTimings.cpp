@@ -9,6 +9,7 @@
 // build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "entries/SharedIconStyle.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/QtInteraction.h"
 #include "shell/Shell.h"
@@ -185,7 +186,11 @@ private:
 
 private slots:
     // The slots run in this order: each step builds on the one before.
-    void initTestCase() { shell = std::make_unique<Shell>(interaction); }
+    void initTestCase() {
+        // The style as the application sets it.
+        QApplication::setStyle(new SharedIconStyle);
+        shell = std::make_unique<Shell>(interaction);
+    }
     void cleanupTestCase() {
         shell->setQuit([] {});
         shell.reset();

@@ -10,11 +10,13 @@
 #include "session/Text.h"
 #include "shell/IdleWork.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 QtInteraction::QtInteraction() : idle_(std::make_unique<IdleWork>()) {}
 
@@ -40,6 +42,16 @@ bool QtInteraction::preparingAhead() const {
 void QtInteraction::prepareSaveDialog(QWidget* window) {
     idle_->clear();
     const QPointer<QWidget> parent(window);
+    if (!saveAhead_) {
+        // The icons of its tool buttons, one a piece: the style keeps them
+        // (SharedIconStyle), and the dialog then only takes them.
+        for (const QStyle::StandardPixmap icon :
+             {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_FileDialogToParent,
+              QStyle::SP_FileDialogNewFolder, QStyle::SP_FileDialogListView,
+              QStyle::SP_FileDialogDetailedView}) {
+            idle_->add([icon] { QApplication::style()->standardIcon(icon); });
+        }
+    }
     idle_->add([this, parent] {
         if (!parent) {
             return;
