@@ -44,6 +44,9 @@
 #include <map>
 #include <numbers>
 
+// Declared before the first table of drives uses it.
+Q_DECLARE_METATYPE(DriveGeometry)
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -173,7 +176,6 @@ bool Holds(const TopoDS_Shape& solid, const gp_Pnt& point) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(DriveGeometry)
 
 class DriveSolidsTest : public QObject {
     Q_OBJECT
