@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     fontConfig.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);
-    QApplication::setStyle(new SharedIconStyle);
+    // The style chosen so far (-style, QT_STYLE_OVERRIDE or the platform's).
+    QApplication::setStyle(new SharedIconStyle(QApplication::style()->name()));
     QApplication::setFont(songFont(9));
     if (english) {
         installEnglishTexts(application);

@@ -14,7 +14,8 @@ class SharedIconStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    SharedIconStyle() = default;
+    // The style named `key` ("fusion"); the platform's own where empty.
+    explicit SharedIconStyle(const QString& key = {}) : QProxyStyle(key) {}
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
