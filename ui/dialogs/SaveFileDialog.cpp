@@ -61,6 +61,10 @@ void SaveFileDialog::expect(const Interaction::SaveRequest& request) {
     }
 }
 
+bool SaveFileDialog::canAsk(const Interaction::SaveRequest& request) const {
+    return !request.filters.isEmpty() || request_.filters.isEmpty();
+}
+
 // The list takes new filters at its next sort, after this turn of the event
 // loop; the name offered is selected in the list only if its file is listed
 // when it is set. A dialog that may have listed its folder under other

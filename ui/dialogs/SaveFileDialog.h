@@ -31,6 +31,10 @@ public:
     // asked, so that its list is filtered, laid out and painted before; ask()
     // then changes only what its request has otherwise.
     void expect(const Interaction::SaveRequest& request);
+    // Whether ask() sets this dialog up for `request` as a new one would be:
+    // not for a request without filters once it has some (its list would
+    // keep filtering).
+    bool canAsk(const Interaction::SaveRequest& request) const;
     // For a dialog made ahead: the name field sets a name once, so that the
     // faces names are set in are loaded before the dialog is asked, which
     // then offers its own name.

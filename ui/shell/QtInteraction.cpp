@@ -139,10 +139,16 @@ Interaction::Answer QtInteraction::message(QWidget* parent, const Message& messa
 }
 
 Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveRequest& request) {
-    std::unique_ptr<SaveFileDialog> dialog(
-        saveAhead_ && saveAhead_->parentWidget() == parent ? saveAhead_.data() : nullptr);
+    SaveFileDialog* ahead = saveAhead_.data();
     saveAhead_ = nullptr;
-    if (!dialog) {
+    std::unique_ptr<SaveFileDialog> dialog;
+    if (ahead && ahead->parentWidget() == parent && ahead->canAsk(request)) {
+        dialog.reset(ahead);
+    } else {
+        // One made for another window, or that cannot take this request,
+        // goes first: it writes its settings as it goes, before the dialog
+        // asked writes its own.
+        delete ahead;
         dialog = std::make_unique<SaveFileDialog>(parent);
     }
     lastSave_ = request;

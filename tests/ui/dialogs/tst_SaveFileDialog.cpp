@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -370,6 +371,36 @@ private slots:
         const SaveFileDialog madeNow(&parent, asked, never);
         QCOMPARE(looks(ahead), looks(madeNow));
         QCOMPARE(ahead.chosenFilter(), madeNow.chosenFilter());
+    }
+
+    // A request without filters is not asked of a dialog set up with some:
+    // its list would go on filtering. The seam asks a new dialog instead.
+    void noFiltersAreAskedOfANewDialog() {
+        QWidget parent;
+        Interaction::SaveRequest none = listRequest(QStringLiteral("a"));
+        none.filters.clear();
+        SaveFileDialog ahead(&parent);
+        QVERIFY(ahead.canAsk(none));
+        ahead.expect(designRequest());
+        QVERIFY(ahead.canAsk(listRequest(QStringLiteral("a"))));
+        QVERIFY(!ahead.canAsk(none));
+
+        QtInteraction interaction;
+        QWidget window;
+        const QPointer<SaveFileDialog> first = madeAheadFor(interaction, window);
+        QVERIFY(first);
+        QStringList listFilters{QStringLiteral("not asked")};
+        Engineer engineer;
+        engineer.then({[](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; },
+                       [&listFilters](QWidget* dialog) {
+                           listFilters = dialog->findChild<QFileSystemModel*>()->nameFilters();
+                           static_cast<QFileDialog*>(dialog)->reject();
+                       }});
+        QCOMPARE(interaction.saveFileName(&window, none), QString());
+        QVERIFY(engineer.done());
+        QVERIFY(first.isNull());
+        QCOMPARE(listFilters,
+                 SaveFileDialog(&window).findChild<QFileSystemModel*>()->nameFilters());
     }
 
     // The dialog made ahead is set up for the window's likely save until a
