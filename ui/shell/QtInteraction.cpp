@@ -42,14 +42,18 @@ bool QtInteraction::preparingAhead() const {
 void QtInteraction::prepareSaveDialog(QWidget* window) {
     idle_->clear();
     const QPointer<QWidget> parent(window);
-    if (!saveAhead_) {
-        // The icons of its tool buttons, one a piece: the style keeps them
-        // (SharedIconStyle), and the dialog then only takes them.
+    if (!iconsRead_) {
+        // The icons of its tool buttons, one a piece, once in the run: the
+        // style keeps them (SharedIconStyle), and every dialog made after
+        // only takes them.
         for (const QStyle::StandardPixmap icon :
              {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_FileDialogToParent,
               QStyle::SP_FileDialogNewFolder, QStyle::SP_FileDialogListView,
               QStyle::SP_FileDialogDetailedView}) {
-            idle_->add([icon] { QApplication::style()->standardIcon(icon); });
+            idle_->add([this, icon] {
+                QApplication::style()->standardIcon(icon);
+                iconsRead_ = icon == QStyle::SP_FileDialogDetailedView;
+            });
         }
     }
     idle_->add([this, parent] {

@@ -45,4 +45,5 @@ private:
     QPointer<SaveFileDialog> saveAhead_;
     std::optional<SaveRequest> lastSave_;   // the save the window shown asked last
     std::optional<SaveRequest> likelySave_; // the shown window's likely save
+    bool iconsRead_ = false;                // the file dialog's icons, read ahead
 };
