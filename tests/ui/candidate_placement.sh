@@ -26,11 +26,14 @@ fail() {
     exit 1
 }
 windows() { xdotool search --onlyvisible --class wormdrive 2>/dev/null || true; }
-waitFor() { # count, what
-    for _ in $(seq 50); do
+# Waits until the application shows exactly `count` windows, for at most
+# `tenths` of a second (5 s unless given).
+waitFor() { # count, what[, tenths]
+    for _ in $(seq "${3:-50}"); do
         [ "$(windows | wc -l)" -eq "$1" ] && return 0
         sleep 0.1
     done
+    kill -0 "$pid" 2>/dev/null || fail "$2: the application has ended"
     fail "$2: $(windows | wc -l) windows shown, expected $1"
 }
 # The client area of a window on the screen, inside any frame a window
@@ -50,7 +53,9 @@ fi
 sed '/^m3q/,$d' "$data/batch/closed_drive.design" >"$work/step3.design"
 "$app" "$work/step3.design" &
 pid=$!
-waitFor 1 "step 3 at start"
+# A start on a loaded machine (the sanitizers' build beside other tests) may
+# take a while.
+waitFor 1 "step 3 at start" 300
 sleep 0.5
 window=$(windows | head -1)
 set -- $(clientArea "$window")

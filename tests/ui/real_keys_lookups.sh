@@ -25,12 +25,14 @@ fail() {
     exit 1
 }
 count() { xdotool search --onlyvisible --class wormdrive 2>/dev/null | wc -l; }
-# Waits until the application shows exactly `count` windows.
-waitFor() { # count, what
-    for _ in $(seq 50); do
+# Waits until the application shows exactly `count` windows, for at most
+# `tenths` of a second (5 s unless given).
+waitFor() { # count, what[, tenths]
+    for _ in $(seq "${3:-50}"); do
         [ "$(count)" -eq "$1" ] && return 0
         sleep 0.1
     done
+    kill -0 "$pid" 2>/dev/null || fail "$2: the application has ended"
     fail "$2: $(count) windows shown, expected $1"
 }
 # Stays at `count` windows for a second: nothing more comes up.
@@ -56,7 +58,9 @@ clickAt() {
 sed '/^m3q/,$d' "$data/batch/closed_drive.design" >"$work/step3.design"
 "$app" "$work/step3.design" &
 pid=$!
-waitFor 1 "step 3 at start"
+# A start on a loaded machine (the sanitizers' build beside other tests) may
+# take a while.
+waitFor 1 "step 3 at start" 300
 sleep 0.5
 window=$(xdotool search --onlyvisible --class wormdrive | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
