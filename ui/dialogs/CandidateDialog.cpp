@@ -18,8 +18,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -124,8 +122,7 @@ CandidateDialog::CandidateDialog(Interaction& interaction, QWidget* parent)
 CandidateDialog::~CandidateDialog() = default;
 
 namespace {
-constexpr int kQuarters = 4;
-constexpr int kFacePieces = 2 * kQuarters; // each face at each quarter pixel
+constexpr int kFacePieces = 2 * kGlyphQuarters; // each face at each quarter pixel
 constexpr int kBands = 4;
 constexpr int kPieces = 2 + kFacePieces + kBands;
 } // namespace
@@ -152,12 +149,9 @@ bool CandidateDialog::prepareNextPiece() {
         for (int column = 0; column < model_->columnCount(); ++column) {
             texts += CandidateModel::sortName(column);
         }
-        QPixmap scratch(1, 1);
-        QPainter painter(&scratch);
-        const int face = (piece - 2) / kQuarters;
-        const int quarter = (piece - 2) % kQuarters;
-        painter.setFont(face == 0 ? font() : songFont(10.5, true));
-        painter.drawText(QPointF(quarter / qreal(kQuarters), 0), texts);
+        const int face = (piece - 2) / kGlyphQuarters;
+        drawGlyphsAhead(face == 0 ? font() : songFont(10.5, true), texts,
+                        (piece - 2) % kGlyphQuarters);
     } else if (piece < kPieces) {
         // Painted once, band by band: the headings, buttons and the style's
         // pictures are at hand.

@@ -1,9 +1,17 @@
 #include "entries/ShowingAhead.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRegion>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -13,7 +21,61 @@ struct NativeWindowMaker : QWidget {
     static constexpr auto make = &NativeWindowMaker::create;
 };
 
+// The move and resize events a widget and its children hold back while
+// hidden, sent as their showing sends them.
+void sendHeldBackEvents(QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent moved(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &moved);
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resized);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject* child : widget->children()) {
+        if (auto* part = qobject_cast<QWidget*>(child); part && !part->isWindow()) {
+            sendHeldBackEvents(part);
+        }
+    }
+}
+
 } // namespace
+
+void settleListAhead(QPlainTextEdit* list) {
+    if (list->window()->isVisible() || list->isHidden()) {
+        return;
+    }
+    list->setAttribute(Qt::WA_WState_Visible, true);
+    sendHeldBackEvents(list);
+    // A resize to the same size lays the bars and the view out for the
+    // ranges the box has, then reckons the ranges again as a shown box
+    // does; the bars a changed range shows or hides, and the view's new
+    // size, take another round, until the box no longer changes.
+    const auto state = [list] {
+        return std::tuple(
+            list->viewport()->geometry(), list->horizontalScrollBar()->isVisibleTo(list),
+            list->verticalScrollBar()->isVisibleTo(list), list->horizontalScrollBar()->maximum(),
+            list->verticalScrollBar()->maximum());
+    };
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto before = state();
+        QResizeEvent same(list->size(), list->size());
+        QCoreApplication::sendEvent(list, &same);
+        sendHeldBackEvents(list);
+        if (state() == before) {
+            break;
+        }
+    }
+    // Hidden again, with every part it showed meanwhile (a scroll bar) as
+    // the parts of a hidden window are: to be shown with it.
+    list->setAttribute(Qt::WA_WState_Visible, false);
+    for (QWidget* part : list->findChildren<QWidget*>()) {
+        part->setAttribute(Qt::WA_WState_Visible, false);
+    }
+}
 
 void polishAhead(QWidget* window) {
     window->ensurePolished();
@@ -45,4 +107,11 @@ void paintAhead(QWidget* widget, int band, int bands) {
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     widget->render(&image, QPoint(), QRegion(area));
+}
+
+void drawGlyphsAhead(const QFont& font, const QString& text, int quarter) {
+    QPixmap scratch(1, 1);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(QPointF(quarter / qreal(kGlyphQuarters), 0), text);
 }

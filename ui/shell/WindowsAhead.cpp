@@ -11,6 +11,7 @@
 #include "steps/Formm3q.h"
 #include "steps/Formv.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 WindowsAhead::WindowsAhead(Session& session, const Shell& shell, QObject* parent)
@@ -66,6 +67,15 @@ void WindowsAhead::prepareWindow(int step, std::initializer_list<QPixmap (*)()> 
         }
     });
     readyForShowing([&made]() -> QWidget* { return made.get(); });
+    for (int quarter = 0; quarter < kGlyphQuarters; ++quarter) {
+        idle_->add([&made, quarter] {
+            if (made) {
+                for (const auto& [caption, text] : made->captionsAhead()) {
+                    drawGlyphsAhead(caption->font(), text, quarter);
+                }
+            }
+        });
+    }
     if (listFollowed_ && listFollowed_->step() == step - 1) {
         handListAhead();
     }
@@ -120,6 +130,7 @@ void WindowsAhead::handListAhead() {
         StepWindow* next = madeAhead(listFollowed_->step() + 1);
         if (next && next->listText() != listFollowed_->listText()) {
             next->setListText(listFollowed_->listText());
+            settleListAhead(next->listBox());
             paintAhead(next->listBox(), 0, 1);
         }
     });

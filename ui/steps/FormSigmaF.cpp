@@ -115,6 +115,15 @@ void FormSigmaF::showGeometry(const GeometryTexts& texts) {
     toothFormFactorChanged();
 }
 
+QList<StepWindow::CaptionText> FormSigmaF::captionsAhead() const {
+    DesignRecord sample = sampleDesign();
+    const GeometryTexts texts = ComputeMainGeometry(sample).texts;
+    return {captionAhead(ui_->Label6, texts.a),     captionAhead(ui_->Label2, texts.d1),
+            captionAhead(ui_->Label4, texts.da1),   captionAhead(ui_->Label3, texts.d2),
+            captionAhead(ui_->Label5, texts.da2),   captionAhead(ui_->Label7, texts.Zv),
+            captionAhead(ui_->Label8, texts.Ygamma)};
+}
+
 // The verdict on [σF] no longer holds for the entries: the box shows none,
 // and what carries it on closes as before the check first passed.
 void FormSigmaF::withdrawBendingCheck() {

@@ -28,6 +28,7 @@ public:
     // this window worked from the former geometry go: σF follows the YF typed,
     // the bending check and the thermal balance are to be done again.
     void showGeometry(const GeometryTexts& texts);
+    QList<CaptionText> captionsAhead() const override;
 
     // The answer to the question on a temperature rise within the limits,
     // for the h now typed; none while it has not been asked for it.

@@ -2,6 +2,7 @@
 
 #include "calc/ContactSizing.h"
 #include "calc/MaterialTables.h"
+#include "calc/ThreadsAndLoad.h"
 #include "design/CandidateTable.h"
 #include "design/CheckVerdicts.h"
 #include "dialogs/CandidateDialog.h"
@@ -93,6 +94,19 @@ void Formm3q::showHint(const std::optional<QString>& hint) {
         ui_->Label2->setText(*hint);
         ui_->Label2->adjustSize();
     }
+}
+
+QList<StepWindow::CaptionText> Formm3q::captionsAhead() const {
+    QList<CaptionText> captions;
+    std::optional<std::string> last;
+    for (int wheel = 1; wheel <= static_cast<int>(kWheelMaterials.size()); ++wheel) {
+        auto hint = ContactStressHint(wheel, sampleDesign());
+        if (hint && hint != last) {
+            captions.append(captionAhead(ui_->Label2, *hint));
+            last = std::move(hint);
+        }
+    }
+    return captions;
 }
 
 int Formm3q::wheelMaterialIndex() {

@@ -29,6 +29,7 @@ public:
 
     // The hint for [σH] computed when step 2 is left; none keeps the caption shown.
     void showHint(const std::optional<QString>& hint);
+    QList<CaptionText> captionsAhead() const override;
 
     // The candidate dialog while it is open, else null.
     CandidateDialog* candidateDialog() const;

@@ -67,6 +67,13 @@ void Formv::showSpeeds(const SpeedTexts& texts) {
     restartChangedChecks();
 }
 
+QList<StepWindow::CaptionText> Formv::captionsAhead() const {
+    DesignRecord sample = sampleDesign();
+    const SpeedTexts texts = ComputeSpeeds(sample).texts;
+    return {captionAhead(ui_->Labelv2, texts.v2), captionAhead(ui_->Labelγ, texts.gamma),
+            captionAhead(ui_->Labelvs, texts.vs)};
+}
+
 std::array<float, 2> Formv::dynamicFactorInputs() {
     return {record().v2, record().Kv};
 }

@@ -24,6 +24,7 @@ public:
     // values other than those the checks and the efficiency were worked with
     // starts them again from the first that used a changed value.
     void showSpeeds(const SpeedTexts& texts);
+    QList<CaptionText> captionsAhead() const override;
 
     // The answer to the efficiency question for the ρ′ now typed; none while
     // it has not been asked for it.

@@ -41,6 +41,25 @@ void StepWindow::setListText(const QString& text) {
     emit listChanged();
 }
 
+DesignRecord StepWindow::sampleDesign() {
+    DesignRecord sample;
+    sample.z1 = 2;
+    sample.z2 = 40;
+    sample.n2 = 72;
+    sample.m = 5;
+    sample.q = 10;
+    sample.d1 = 50;
+    sample.gamma = 11.31f;
+    sample.vsAllow = 4;
+    sample.sigmaHLow = 180;
+    sample.sigmaHHigh = 220;
+    return sample;
+}
+
+StepWindow::CaptionText StepWindow::captionAhead(const QLabel* caption, const std::string& sample) {
+    return {caption, shownText(sample) + QStringLiteral(" 0123456789.-")};
+}
+
 Interaction::Answer StepWindow::ask(const Message& message) {
     return session_.interaction.message(this, message);
 }

@@ -3,8 +3,11 @@
 #include "entries/WindowFrame.h"
 #include "session/Session.h"
 
+#include <QList>
 #include <QWidget>
+#include <utility>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,6 +31,12 @@ public:
     void setListText(const QString& text);
     QPlainTextEdit* listBox() const;
 
+    // The captions the hand-over to this window fills, each with a text of
+    // the kind it will show (its words, and every figure a value may have):
+    // their glyphs are made while the window waits to be shown.
+    using CaptionText = std::pair<const QLabel*, QString>;
+    virtual QList<CaptionText> captionsAhead() const { return {}; }
+
 signals:
     // The list was set anew.
     void listChanged();
@@ -36,6 +45,11 @@ protected:
     Session& session() { return session_; }
     DesignRecord& record() { return session_.record; }
     Interaction::Answer ask(const Message& message);
+    // A small closed design with every value a hand-over computes from, for
+    // texts of the kind the captions show.
+    static DesignRecord sampleDesign();
+    // A caption's sample text with every figure a value may show.
+    static CaptionText captionAhead(const QLabel* caption, const std::string& sample);
     // "保存设计" (and on step 1 "打开设计"): the small-button look, the shell does the rest.
     void connectDesignButtons();
 

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -248,6 +250,30 @@ private slots:
         QVERIFY(!step(5)->endButton()->isEnabled());
         QCOMPARE(shell->record().d2, 200.0f);
         QCOMPARE(step(5)->listText(), step(4)->listText());
+    }
+
+    // The captions whose glyphs are made ahead are those the hand-overs fill,
+    // with texts of the same words.
+    void captionsMadeAheadAreThoseTheHandOversFill() {
+        walkToStepFour();
+        shell->nextStep(4);
+        QVERIFY(step(5) && step(5)->isVisible());
+        const auto words = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("[0-9.\\- ]")));
+        };
+        for (int k = 3; k <= 5; ++k) {
+            const QList<StepWindow::CaptionText> ahead = step(k)->captionsAhead();
+            QVERIFY(!ahead.isEmpty());
+            QHash<const QLabel*, QStringList> samples;
+            for (const auto& [caption, text] : ahead) {
+                QCOMPARE(caption->window(), step(k));
+                samples[caption] << words(text);
+            }
+            for (auto each = samples.cbegin(); each != samples.cend(); ++each) {
+                QVERIFY2(each.value().contains(words(each.key()->text())),
+                         qPrintable(each.key()->objectName() + ": " + each.key()->text()));
+            }
+        }
     }
 
     void waysBack_data() {
