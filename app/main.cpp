@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "FontConfigAhead.h"
 #include "entries/ResultBox.h"
-#include "entries/SharedIconStyle.h"
+#include "entries/SharedLookStyle.h"
 #include "entries/StyleImages.h"
 #include "pictures/ReferencePicture.h"
 #include "pictures/SongFont.h"
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);
     // The style chosen so far (-style, QT_STYLE_OVERRIDE or the platform's).
-    QApplication::setStyle(new SharedIconStyle(QApplication::style()->name()));
+    QApplication::setStyle(new SharedLookStyle(QApplication::style()->name()));
     QApplication::setFont(songFont(9));
     if (english) {
         installEnglishTexts(application);

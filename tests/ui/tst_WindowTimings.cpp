@@ -9,7 +9,7 @@
 // build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
-#include "entries/SharedIconStyle.h"
+#include "entries/SharedLookStyle.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/QtInteraction.h"
 #include "shell/Shell.h"
@@ -188,7 +188,7 @@ private slots:
     // The slots run in this order: each step builds on the one before.
     void initTestCase() {
         // The style as the application sets it.
-        QApplication::setStyle(new SharedIconStyle);
+        QApplication::setStyle(new SharedLookStyle);
         shell = std::make_unique<Shell>(interaction);
     }
     void cleanupTestCase() {

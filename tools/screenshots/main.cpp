@@ -6,7 +6,7 @@
 #include "AnsweringInteraction.h"
 #include "InterfaceLanguage.h"
 #include "entries/ResultBox.h"
-#include "entries/SharedIconStyle.h"
+#include "entries/SharedLookStyle.h"
 #include "pictures/SongFont.h"
 #include "shell/ChineseQtTexts.h"
 #include "shell/Shell.h"
@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
         useChineseTimeFormats();
     }
     QApplication application(argc, argv);
-    QApplication::setStyle(new SharedIconStyle);
+    QApplication::setStyle(new SharedLookStyle);
     QApplication::setFont(songFont(9));
     if (english) {
         installEnglishTexts(application);

@@ -44,7 +44,7 @@ void QtInteraction::prepareSaveDialog(QWidget* window) {
     const QPointer<QWidget> parent(window);
     if (!iconsRead_) {
         // The icons of its tool buttons, one a piece, once in the run: the
-        // style keeps them (SharedIconStyle), and every dialog made after
+        // style keeps them (SharedLookStyle), and every dialog made after
         // only takes them.
         for (const QStyle::StandardPixmap icon :
              {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_FileDialogToParent,
