@@ -28,30 +28,51 @@ bool lookAlike(const QStyleOption* option) {
            option->palette.isEqual(QPalette::Active, QPalette::Inactive);
 }
 
+// Draws with `option` (an Option) as for the active window where the two
+// look alike; false where it is left to the caller.
+template <class Option, class Draw> bool drawnAsActive(const QStyleOption* option, Draw draw) {
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed || !lookAlike(option)) {
+        return false;
+    }
+    Option active(*typed);
+    active.state |= QStyle::State_Active;
+    draw(&active);
+    return true;
+}
+
 } // namespace
 
 void SharedLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
-    if (element == PE_PanelButtonCommand && option && lookAlike(option)) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QStyleOptionButton active(*button);
-            active.state |= State_Active;
-            QProxyStyle::drawPrimitive(element, &active, painter, widget);
-            return;
-        }
+    const auto draw = [&](const QStyleOption* as) {
+        QProxyStyle::drawPrimitive(element, as, painter, widget);
+    };
+    if (element == PE_PanelButtonCommand && drawnAsActive<QStyleOptionButton>(option, draw)) {
+        return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    draw(option);
+}
+
+void SharedLookStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    const auto draw = [&](const QStyleOption* as) {
+        QProxyStyle::drawControl(element, as, painter, widget);
+    };
+    if (element == CE_HeaderSection && (drawnAsActive<QStyleOptionHeaderV2>(option, draw) ||
+                                        drawnAsActive<QStyleOptionHeader>(option, draw))) {
+        return;
+    }
+    draw(option);
 }
 
 void SharedLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                          QPainter* painter, const QWidget* widget) const {
-    if (control == CC_ComboBox && option && lookAlike(option)) {
-        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-            QStyleOptionComboBox active(*combo);
-            active.state |= State_Active;
-            QProxyStyle::drawComplexControl(control, &active, painter, widget);
-            return;
-        }
+    const auto draw = [&](const QStyleOptionComplex* as) {
+        QProxyStyle::drawComplexControl(control, as, painter, widget);
+    };
+    if (control == CC_ComboBox && drawnAsActive<QStyleOptionComboBox>(option, draw)) {
+        return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    draw(option);
 }

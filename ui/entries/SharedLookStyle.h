@@ -11,8 +11,9 @@
 //   every file dialog asks for six, every message box for one. Here each
 //   icon is kept, per layout direction, the first time it is asked without
 //   a style option.
-// - A button's face and a drop-down list are drawn once for active and
-//   inactive windows alike where the two look alike (the same colours).
+// - A button's face, a drop-down list and a list heading's section are
+//   drawn once for active and inactive windows alike where the two look
+//   alike (the same colours).
 //   The style keeps what it drew under the control's state, and the state
 //   tells an active window from an inactive one, though the style draws
 //   both the same: a window painted while hidden (never active) would
@@ -30,6 +31,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 

@@ -20,13 +20,22 @@ QImage picture(const QIcon& icon, int size) {
     return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A button's face (PE_PanelButtonCommand) or a drop-down list (CC_ComboBox)
-// as `style` draws it.
-QImage drawn(const QStyle& style, bool combo, const QPalette& palette, QStyle::State state) {
+enum class Look { Button, DropDownList, Heading };
+
+// A button's face (PE_PanelButtonCommand), a drop-down list (CC_ComboBox) or
+// a list heading's section (CE_HeaderSection) as `style` draws it.
+QImage drawn(const QStyle& style, Look look, const QPalette& palette, QStyle::State state) {
     QImage image(80, 24, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (combo) {
+    if (look == Look::Heading) {
+        QStyleOptionHeaderV2 option;
+        option.rect = image.rect();
+        option.palette = palette;
+        option.state = state;
+        option.position = QStyleOptionHeader::Middle;
+        style.drawControl(QStyle::CE_HeaderSection, &option, &painter);
+    } else if (look == Look::DropDownList) {
         QStyleOptionComboBox option;
         option.rect = image.rect();
         option.palette = palette;
@@ -45,6 +54,8 @@ QImage drawn(const QStyle& style, bool combo, const QPalette& palette, QStyle::S
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Look)
 
 class TestSharedLookStyle : public QObject {
     Q_OBJECT
@@ -92,7 +103,7 @@ private slots:
     // and kept: the style's own inactive look, shared where the colours of
     // the two are the same, and not where they differ.
     void inactiveLooksAreTheStyles_data() {
-        QTest::addColumn<bool>("combo");
+        QTest::addColumn<Look>("look");
         QTest::addColumn<bool>("coloursDiffer");
         QTest::addColumn<int>("state");
         const QStyle::State enabled = QStyle::State_Enabled | QStyle::State_Raised;
@@ -101,18 +112,21 @@ private slots:
             {"disabled", QStyle::State_Raised},
             {"pressed", enabled | QStyle::State_Sunken},
             {"focused", enabled | QStyle::State_HasFocus}};
-        for (const bool combo : {false, true}) {
+        const std::pair<const char*, Look> looks[] = {{"button", Look::Button},
+                                                      {"drop-down list", Look::DropDownList},
+                                                      {"heading", Look::Heading}};
+        for (const auto& [lookName, look] : looks) {
             for (const bool differ : {false, true}) {
                 for (const auto& [name, state] : states) {
-                    QTest::addRow("%s, %s, %s", combo ? "drop-down list" : "button",
+                    QTest::addRow("%s, %s, %s", lookName,
                                   differ ? "inactive colours of their own" : "colours alike", name)
-                        << combo << differ << int(state);
+                        << look << differ << int(state);
                 }
             }
         }
     }
     void inactiveLooksAreTheStyles() {
-        QFETCH(bool, combo);
+        QFETCH(Look, look);
         QFETCH(bool, coloursDiffer);
         QFETCH(int, state);
         const std::unique_ptr<QStyle> own(QStyleFactory::create(QStringLiteral("fusion")));
@@ -129,12 +143,12 @@ private slots:
         const auto flags = QStyle::State(state);
 
         QPixmapCache::clear();
-        const QImage styles = drawn(*own, combo, inactive, flags);
-        const QImage stylesActive = drawn(*own, combo, active, flags | QStyle::State_Active);
+        const QImage styles = drawn(*own, look, inactive, flags);
+        const QImage stylesActive = drawn(*own, look, active, flags | QStyle::State_Active);
         QPixmapCache::clear();
         SharedLookStyle shared(QStringLiteral("fusion"));
-        QCOMPARE(drawn(shared, combo, active, flags | QStyle::State_Active), stylesActive);
-        QCOMPARE(drawn(shared, combo, inactive, flags), styles);
+        QCOMPARE(drawn(shared, look, active, flags | QStyle::State_Active), stylesActive);
+        QCOMPARE(drawn(shared, look, inactive, flags), styles);
         QCOMPARE(styles == stylesActive, !coloursDiffer);
     }
 
