@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTimer>
 
 QtInteraction::QtInteraction() : idle_(std::make_unique<IdleWork>()) {}
 
@@ -162,6 +163,10 @@ Interaction::SaveChoice QtInteraction::saveFile(QWidget* parent, const SaveReque
                 .arg(QFileInfo(path).fileName());
         return message(asking, {MessageStyle::Question, toUtf8(question)}) == Answer::Yes;
     });
+    // A dialog made ahead lies where its window was made, under a step
+    // window raised since; without a window manager it would show there.
+    // Raised once shown, as the dialog's own loop starts.
+    QTimer::singleShot(0, dialog.get(), &QWidget::raise);
     dialog->exec();
     const QString path = dialog->chosenFile();
     const SaveChoice choice{path, path.isEmpty() ? -1 : dialog->chosenFilter()};
