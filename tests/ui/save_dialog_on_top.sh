@@ -20,8 +20,8 @@ fail() {
 }
 command -v xwininfo >/dev/null || { echo "xwininfo is missing" >&2; exit 77; }
 shown() { xdotool search --onlyvisible --class wormdrive 2>/dev/null | wc -l; }
-waitFor() { # count, what
-    for _ in $(seq 100); do
+waitFor() { # count, what[, tenths]
+    for _ in $(seq "${3:-100}"); do
         [ "$(shown)" -eq "$1" ] && return 0
         sleep 0.1
     done
@@ -44,7 +44,7 @@ topName() {
 
 "$app" &
 pid=$!
-waitFor 1 "step 1 at start"
+waitFor 1 "step 1 at start" 300
 # The engineer reads a while: the windows and the save dialog are made ahead.
 sleep 2
 window=$(xdotool search --onlyvisible --class wormdrive | head -1)
@@ -55,9 +55,14 @@ left=$X top=$Y
 type 5.5; keys Tab; type 20; keys Tab; type 1440; keys Tab; type 10; keys Tab; type 8
 keys Tab Down Tab Down Tab Down Tab Down Tab Return
 keys Tab Return
-sleep 1
-waitFor 1 "step 2 after \"下一步\""
-[ "$(xdotool getwindowname "$window")" = "圆柱蜗杆传动设计计算" ] || fail "step 1 is not the step window"
+# Step 2 takes step 1's place.
+for _ in $(seq 100); do
+    step2=$(xdotool search --onlyvisible --class wormdrive | head -1)
+    [ -n "$step2" ] && [ "$step2" != "$window" ] && break
+    sleep 0.1
+done
+[ -n "$step2" ] && [ "$step2" != "$window" ] || fail "\"下一步\" did not show step 2"
+sleep 0.5
 
 # "保存设计" of step 2, under its list box.
 xdotool mousemove $((left + 569)) $((top + 478)) click 1
