@@ -12,7 +12,7 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
 if [ "${WORMDRIVE_IN_XVFB:-}" != 1 ]; then
     first=141
     [ -z "$wm" ] || first=151
-    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n "$first" -s "-screen 0 1280x1024x24" sh "$0" "$@"
+    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n "$first" -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
 fi
 
 work=$(mktemp -d)

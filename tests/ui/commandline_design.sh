@@ -10,7 +10,7 @@ app=$1 batch=$2 data=$3
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
 
 if [ "${WORMDRIVE_IN_XVFB:-}" != 1 ]; then
-    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n 111 -s "-screen 0 1024x768x24" sh "$0" "$@"
+    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n 111 -s "-screen 0 1024x768x24 -noreset" sh "$0" "$@"
 fi
 
 work=$(mktemp -d)

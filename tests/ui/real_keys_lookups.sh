@@ -9,7 +9,7 @@ app=$1 data=$2
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
 
 if [ "${WORMDRIVE_IN_XVFB:-}" != 1 ]; then
-    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n 131 -s "-screen 0 1280x1024x24" sh "$0" "$@"
+    WORMDRIVE_IN_XVFB=1 exec xvfb-run -a -n 131 -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
 fi
 
 work=$(mktemp -d)

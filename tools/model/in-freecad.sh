@@ -41,7 +41,7 @@ out.close()
 os._exit(0)
 PYTHON
 XDG_RUNTIME_DIR=$work QTWEBENGINE_DISABLE_SANDBOX=1 timeout 300 \
-    xvfb-run -a -s "-screen 0 1400x1000x24" freecad "$work/open.py" >"$work/freecad.log" 2>&1
+    xvfb-run -a -s "-screen 0 1400x1000x24 -noreset" freecad "$work/open.py" >"$work/freecad.log" 2>&1
 cat "$work/report.txt"
 convert "$work/drive.png" -trim -bordercolor white -border 20 -colors 128 \
     docs/screenshots/model-freecad.png
