@@ -99,8 +99,9 @@ void Formm3q::showHint(const std::optional<QString>& hint) {
 QList<StepWindow::CaptionText> Formm3q::captionsAhead() const {
     QList<CaptionText> captions;
     std::optional<std::string> last;
+    const auto sample = sampleDesign();
     for (int wheel = 1; wheel <= static_cast<int>(kWheelMaterials.size()); ++wheel) {
-        auto hint = ContactStressHint(wheel, sampleDesign());
+        auto hint = ContactStressHint(wheel, sample);
         if (hint && hint != last) {
             captions.append(captionAhead(ui_->Label2, *hint));
             last = std::move(hint);
