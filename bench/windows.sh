@@ -30,6 +30,7 @@ for _ in $(seq "$runs"); do
     # "     3.5 msecs per iteration ...".
     awk '/first pass/ {print $(NF-2), $(NF-1)}
          /^RESULT.*stepShownAgain/ {k = $4; sub(/":$/, "", k); name = "stepShownAgain_" k}
+         /^RESULT.*sameSaveDialogShownAgain/ {name = "sameSaveDialogShownAgain"}
          /msecs per iteration/ && name != "" {print name, $1; name = ""}' "$runtime/run.txt"
 done >"$runtime/all.txt"
 
@@ -49,5 +50,7 @@ for name, value in median.items():
     ratio = ''
     if name in target and target[name] in floors:
         ratio = '  %.2f x showing step %d again' % (value / floors[target[name]], target[name])
+    elif name.startswith('saveDialog') and 'sameSaveDialogShownAgain' in median:
+        ratio = '  %.2f x showing it again' % (value / median['sameSaveDialogShownAgain'])
     print('%-34s %7.2f ms%s   [%s]' % (name, value, ratio, runs))
 PY

@@ -9,6 +9,7 @@
 // build are kept in bench/README.md.
 #include "ScriptedInteraction.h"
 #include "WindowProbe.h"
+#include "dialogs/SaveFileDialog.h"
 #include "entries/SharedLookStyle.h"
 #include "pictures/ReferencePicture.h"
 #include "shell/QtInteraction.h"
@@ -397,6 +398,23 @@ private slots:
             return;
         }
         timeSaveDialog();
+    }
+
+    // The save dialog itself shown again, modal as "保存设计" shows it: the
+    // floor of its showings, as showing a step window again is of the
+    // hand-overs. A larger window than a step's, with a list of files.
+    void sameSaveDialogShownAgain() {
+        SaveFileDialog dialog(step(2), shell->designs().saveRequest(),
+                              [](QWidget*, const QString&) { return false; });
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(onScreen(&dialog));
+        dialog.hide();
+        QBENCHMARK {
+            dialog.show();
+            QVERIFY(onScreen(&dialog));
+            dialog.hide();
+        }
     }
 };
 
