@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Start-up of the application against a minimal Qt Widgets window: the time
-# from launch to the first window being mapped, and the resident memory then.
+# from launch to the first window mapped and painted, and the resident memory
+# then.
 # Starts its own Xvfb; prints the medians of 20 runs after a warm-up, the two
-# programs launched in turns, and the ratios application ÷ minimal.
+# programs launched in turns, and the ratios application ÷ minimal. The moment
+# is the first drawing into the window, seen by `window-painted` from the X
+# server's events: nothing polls the display meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ensure_packages
+ensure_packages libxcb-damage0-dev
 cmake --preset release >/dev/null
-cmake --build --preset release --target wormdrive minimal-window -- -j2 >/dev/null
+cmake --build --preset release --target wormdrive minimal-window window-painted -- -j2 >/dev/null
 
 runs=${RUNS:-20}
 display=:${BENCH_DISPLAY:-97}
@@ -22,27 +25,14 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 sleep 1
 
-# One launch: prints "milliseconds kilobytes".
+# One launch: prints "milliseconds kilobytes", taken when the program first
+# draws into its mapped window (the X server's damage report).
 measure() {
     local title=$1; shift
-    local start end pid rss
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>"$runtime/stderr" &
-    pid=$!
-    # xdotool's own --sync looks only every half second: ask every few ms.
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "$1 ended before its window showed:" >&2
-            cat "$runtime/stderr" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    end=$(date +%s%N)
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $rss"
+    if ! build/release/bench/window-painted "$title" "$@" 2>"$runtime/stderr"; then
+        cat "$runtime/stderr" >&2
+        exit 1
+    fi
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }

@@ -11,6 +11,10 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <tuple>
 
 namespace {
@@ -39,6 +43,29 @@ void sendHeldBackEvents(QWidget* widget) {
             sendHeldBackEvents(part);
         }
     }
+}
+
+// The pages of a new image, mapped in one call: its first paint would
+// otherwise fault on every page it writes, one by one, which on a virtual
+// machine costs more than the paint itself. Nothing is written; a system
+// without the call leaves the pages to the paint.
+void mapImagePages(QPaintDevice* device) {
+#ifdef MADV_POPULATE_WRITE
+    if (!device || device->devType() != QInternal::Image) {
+        return;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->isNull()) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) +
+                     static_cast<std::uintptr_t>(image->sizeInBytes());
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(device);
+#endif
 }
 
 } // namespace
@@ -86,9 +113,14 @@ void polishAhead(QWidget* window) {
     }
     // The image the window is painted into, at the window's size: what the
     // first showing would make (under X a shared-memory image).
-    if (QBackingStore* store = window->backingStore(); store && store->size() != window->size()) {
+    QBackingStore* store = window->backingStore();
+    if (!store) {
+        return;
+    }
+    if (store->size() != window->size()) {
         store->resize(window->size());
     }
+    mapImagePages(store->paintDevice());
 }
 
 void paintAhead(QWidget* widget, int band, int bands) {

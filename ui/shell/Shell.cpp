@@ -8,6 +8,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/FormCha.h"
 #include "dialogs/FormCha2.h"
+#include "entries/ShowingAhead.h"
 #include "session/Text.h"
 #include "steps/FormSigmaF.h"
 #include "steps/FormWoGanMain.h"
@@ -44,6 +45,9 @@ void Shell::start() {
     FormWoGanMain* first = ensureWindow(step1_);
     const QRect screen = first->screen()->availableGeometry();
     first->move(screen.center() - first->rect().center());
+    // Its image made and its pages mapped at once before the showing: the
+    // first paint writes into memory already there.
+    polishAhead(first);
     first->show();
     // Without a window manager no window becomes active by itself, and the
     // checks on leaving an entry follow the focus of the active window.

@@ -1,15 +1,23 @@
 // A list box settled in its hidden window shows as a box shown at once does:
 // the same scroll bars, ranges, view and picture, and its showing sends it
 // nothing to lay out again. The window and every part of the box stay
-// hidden until the window is shown.
+// hidden until the window is shown. A window polished ahead has its image,
+// at its size and already in memory, before its first paint.
 
 #include "entries/ShowingAhead.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -118,6 +126,38 @@ private slots:
         QCOMPARE(counter.viewResizes, 0);
         QVERIFY(shown.list->isVisible());
         QCOMPARE(shown.list->grab().toImage(), before);
+    }
+
+    // The image a hidden window is polished with is in memory before any
+    // paint: its first paint faults on no page. The window is larger than
+    // any block the allocator keeps, so the image is new memory, not memory
+    // written before.
+    void polishedWindowHasItsImageInMemory() {
+#ifndef MADV_POPULATE_WRITE
+        QSKIP("this system cannot map pages ahead");
+#endif
+        QWidget window;
+        window.resize(4000, 3000);
+        polishAhead(&window);
+        QVERIFY(!window.isVisible());
+        QBackingStore* store = window.backingStore();
+        QVERIFY(store);
+        QCOMPARE(store->size(), window.size());
+        QVERIFY(store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+        const auto* image = static_cast<const QImage*>(store->paintDevice());
+        QVERIFY(image->sizeInBytes() > 32 * 1024 * 1024);
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        // Whole pages inside the image: the ends may share a page with other data.
+        const auto begin =
+            (reinterpret_cast<std::uintptr_t>(image->constBits()) + page - 1) & ~(page - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(image->constBits()) +
+                          static_cast<std::uintptr_t>(image->sizeInBytes())) &
+                         ~(page - 1);
+        std::vector<unsigned char> resident((end - begin) / page);
+        QCOMPARE(mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()), 0);
+        const auto absent = std::count_if(resident.begin(), resident.end(),
+                                          [](unsigned char in) { return !(in & 1); });
+        QCOMPARE(absent, 0);
     }
 };
 
