@@ -136,9 +136,11 @@ bool CandidateDialog::prepareNextPiece() {
         }
     } else if (piece == 1) {
         layout()->activate();
-        // The window itself, not shown (winId() would make the parent's
-        // controls native).
-        create();
+        // The window itself, not shown, and the image it is painted into,
+        // at the width it shows at where the screen is narrower: the bands
+        // below are painted into that image.
+        resize(std::min(width(), screen()->availableGeometry().width()), height());
+        polishAhead(this);
     } else if (piece < 2 + kFacePieces) {
         // The faces of the table and its heading, drawn once into nothing at
         // each quarter pixel a text may start at, one face and quarter a
@@ -188,6 +190,10 @@ void CandidateDialog::showTable(CandidateTable table, const QString& note) {
     }
     selectionChanged();
     view_->setFocus();
+    // Its image at the size the table gave it, in memory before the showing.
+    if (!isVisible()) {
+        polishAhead(this);
+    }
 }
 
 void CandidateDialog::showHeading() {

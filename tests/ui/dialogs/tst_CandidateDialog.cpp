@@ -14,6 +14,7 @@
 #include "record/NumberText.h"
 #include "steps/Formm3q.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -64,6 +65,7 @@ private slots:
     void withoutHTheTableSaysWhatItAssumed();
     void newMinimumRenewsAnOpenTable();
     void opensQuickly();
+    void madeAheadPaintsTheImageItShowsWith();
     void noRowSaysWhy();
     void entriesWithoutAMinimumGiveNoTable_data();
     void entriesWithoutAMinimumGiveNoTable();
@@ -416,6 +418,24 @@ void TestCandidateDialog::opensQuickly() {
     const qreal again = timer.nsecsElapsed() / 1e6;
     qInfo("candidate table shown: first %.1f ms, again %.1f ms", first, again);
     QVERIFY2(first < 200 && again < 200, qPrintable(QString::number(first)));
+}
+
+// Made ahead, the dialog is painted into the image it shows with, at the size
+// it shows at (this screen is narrower than the dialog): its showing makes no
+// new image to write into.
+void TestCandidateDialog::madeAheadPaintsTheImageItShowsWith() {
+    auto* dialog = window->findChild<CandidateDialog*>();
+    QVERIFY(dialog && !dialog->isVisible());
+    dialog->prepare();
+    QBackingStore* store = dialog->backingStore();
+    QVERIFY(store);
+    QCOMPARE(store->size(), dialog->size());
+    const QSize madeAhead = store->size();
+    typeRequiredM3q();
+    QCOMPARE(openDialog(), dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->size(), madeAhead);
+    QCOMPARE(store->size(), madeAhead);
 }
 
 // A minimum beyond the table: the dialog says why no row qualifies, in the
