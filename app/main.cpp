@@ -14,6 +14,7 @@
 
 #include "InterfaceLanguage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -28,6 +29,12 @@ int main(int argc, char* argv[]) {
     }
     FontConfigAhead fontConfig;
     QApplication application(argc, argv);
+    // The accessibility bridge is made by the first question put to it, and
+    // it opens the session bus on a thread of its own; where no session bus
+    // runs, that thread forks to launch one. Left to the first entry step 1
+    // builds, the launch fell amid the making of the window and its first
+    // paint; asked here, it runs while the fonts are still being read.
+    QAccessible::isActive();
     fontConfig.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
     const CommandLine commandLine(application);

@@ -43,14 +43,21 @@ min_title="基准窗口"
 min_command=build/release/bench/minimal-window
 
 # One warm-up launch of each, then the launches taken in turns, so that a
-# change in the machine's load falls on both programs alike.
+# change in the machine's load falls on both programs alike; which of the two
+# goes first alternates, since a launch right after another runs a little
+# differently from one after the other program.
 measure "$app_title" "$app_command" >/dev/null
 measure "$min_title" "$min_command" >/dev/null
 app=""
 min=""
-for _ in $(seq "$runs"); do
-    app+="$(measure "$app_title" "$app_command")"$'\n'
-    min+="$(measure "$min_title" "$min_command")"$'\n'
+for run in $(seq "$runs"); do
+    if ((run % 2)); then
+        app+="$(measure "$app_title" "$app_command")"$'\n'
+        min+="$(measure "$min_title" "$min_command")"$'\n'
+    else
+        min+="$(measure "$min_title" "$min_command")"$'\n'
+        app+="$(measure "$app_title" "$app_command")"$'\n'
+    fi
 done
 app=${app%$'\n'}
 min=${min%$'\n'}
