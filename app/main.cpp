@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     // it opens the session bus on a thread of its own; where no session bus
     // runs, that thread forks to launch one. Left to the first entry step 1
     // builds, the launch fell amid the making of the window and its first
-    // paint; asked here, it runs while the fonts are still being read.
+    // paint; asked here, it runs while fontconfig still reads its setup.
     QAccessible::isActive();
     fontConfig.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.wormdrive.WormDrive"));
