@@ -44,8 +44,7 @@ min_command=build/release/bench/minimal-window
 
 # One warm-up launch of each, then the launches taken in turns, so that a
 # change in the machine's load falls on both programs alike; which of the two
-# goes first alternates, since a launch right after another runs a little
-# differently from one after the other program.
+# goes first alternates, so that no order favours either.
 measure "$app_title" "$app_command" >/dev/null
 measure "$min_title" "$min_command" >/dev/null
 app=""
