@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FontConfigAhead.h"
+#include "MmapThreshold.h"
 #include "entries/ResultBox.h"
 #include "entries/SharedLookStyle.h"
 #include "entries/StyleImages.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    raiseMmapThresholdAhead();
     CommandLine::answerWithoutDisplay(argc, argv);
     // Chinese unless English is asked for; a --lang naming neither is refused
     // by the command line below, in the system's language.
