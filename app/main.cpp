@@ -1,6 +1,6 @@
+#include "AllocatorTuning.h"
 #include "CommandLine.h"
 #include "FontConfigAhead.h"
-#include "MmapThreshold.h"
 #include "entries/ResultBox.h"
 #include "entries/SharedLookStyle.h"
 #include "entries/StyleImages.h"
@@ -20,7 +20,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
-    raiseMmapThresholdAhead();
+    tuneAllocator();
     CommandLine::answerWithoutDisplay(argc, argv);
     // Chinese unless English is asked for; a --lang naming neither is refused
     // by the command line below, in the system's language.

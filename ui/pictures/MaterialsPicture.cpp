@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -85,6 +86,7 @@ void drawWormMaterialTable(TablePainter& table) {
 struct DrawingAhead {
     std::thread thread;
     QImage sheet;
+    std::atomic<bool> drawn{false};
     ~DrawingAhead() {
         if (thread.joinable()) {
             thread.join();
@@ -107,9 +109,17 @@ QImage ReferencePicture::drawnMaterials() {
 
 void ReferencePicture::drawMaterialsAhead() {
     DrawingAhead& drawing = drawingAhead();
-    if (!drawing.thread.joinable() && drawing.sheet.isNull()) {
-        drawing.thread = std::thread([&drawing] { drawing.sheet = drawnMaterials(); });
+    if (!drawing.thread.joinable() && !drawing.drawn.load(std::memory_order_acquire)) {
+        drawing.thread = std::thread([&drawing] {
+            drawing.sheet = drawnMaterials();
+            drawing.drawn.store(true, std::memory_order_release);
+        });
     }
+}
+
+bool ReferencePicture::materialsAtHand() {
+    const DrawingAhead& drawing = drawingAhead();
+    return !drawing.thread.joinable() || drawing.drawn.load(std::memory_order_acquire);
 }
 
 QPixmap ReferencePicture::materials() {

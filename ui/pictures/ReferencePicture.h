@@ -10,6 +10,8 @@ QPixmap materials(); // step 1: wheel strengths and worm materials, 480 × 305
 // Starts drawing the step 1 picture on a thread of its own, while the window
 // it belongs to is built; materials() takes it when it is done.
 void drawMaterialsAhead();
+// Whether materials() returns at once: no thread is still drawing the picture.
+bool materialsAtHand();
 // The step 1 picture drawn anew, in the calling thread.
 QImage drawnMaterials();
 QPixmap wormThreads();       // step 2: recommended z1 for the ratio, 450 × 50

@@ -9,6 +9,7 @@
 #include "dialogs/FormCha.h"
 #include "dialogs/FormCha2.h"
 #include "entries/ShowingAhead.h"
+#include "pictures/ReferencePicture.h"
 #include "session/Text.h"
 #include "steps/FormSigmaF.h"
 #include "steps/FormWoGanMain.h"
@@ -48,6 +49,9 @@ void Shell::start() {
     // Its image made and its pages mapped at once before the showing: the
     // first paint writes into memory already there.
     polishAhead(first);
+    // The picture is taken only now: the polishing waits on the display
+    // server, while the picture's thread finishes it.
+    first->showMaterials();
     first->show();
     // Without a window manager no window becomes active by itself, and the
     // checks on leaving an entry follow the focus of the active window.

@@ -24,7 +24,9 @@ FormWoGanMain::FormWoGanMain(Session& session, QWidget* parent)
         list->setFont(songFont(9, true));
     }
     fillLists();
-    ui_->Picture1->setPixmap(ReferencePicture::materials());
+    if (ReferencePicture::materialsAtHand()) {
+        showMaterials();
+    }
 
     for (QLineEdit* entry : {ui_->TextP1, ui_->Texti, ui_->Textn1, ui_->TextYear, ui_->Texth}) {
         installNumericKeyFilter(entry);
@@ -111,6 +113,12 @@ void FormWoGanMain::fillLists() {
     }
     for (int position = 0; position <= static_cast<int>(kWormMaterials.size()); ++position) {
         addChoice(ui_->Combo2, wormMaterialItem(position));
+    }
+}
+
+void FormWoGanMain::showMaterials() {
+    if (ui_->Picture1->pixmap().isNull()) {
+        ui_->Picture1->setPixmap(ReferencePicture::materials());
     }
 }
 

@@ -21,6 +21,10 @@ public:
     explicit FormWoGanMain(Session& session, QWidget* parent = nullptr);
     ~FormWoGanMain() override;
 
+    // Shows the materials picture, waiting for it while it is still being
+    // drawn; a window made when it was at hand shows it from its making.
+    void showMaterials();
+
     // The choices of the four lists, as the later steps read them.
     StepOneChoices choices() const;
 
