@@ -9,7 +9,7 @@
 // allocates an arena of its own, and a thread's arena keeps the top of its
 // heap when the thread ends. Start-up runs two short threads beside the
 // interface's (fontconfig's set-up and the step 1 picture), and what they gave
-// back stayed with their arenas: 250–430 KB more resident at step 1's first
+// back stayed with their arenas: 220–430 KB more resident at step 1's first
 // paint than with one arena, where the interface's thread reuses it. The
 // threads seldom allocate at the same moment, so sharing one lock costs
 // nothing measurable.
