@@ -1,150 +1,36 @@
 // The candidate table of step 3: the button that opens it, the table it shows
-// (the design's own table, sortable, stopped rows grey), "选用" and a double
-// click typing the row into step 3, and the dialog going with step 3.
+// (the design's own table, sortable, stopped rows grey), its legend and note, the
+// image it is painted into ahead, and the selected row readable with the dialog inactive.
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
-#include "WindowProbe.h"
-#include "calc/ContactSizing.h"
+#include "CandidateDialogFixture.h"
 #include "design/CandidateTable.h"
-#include "design/DesignRun.h"
-#include "design/TableLookUps.h"
-#include "dialogs/CandidateDialog.h"
-#include "dialogs/CandidateModel.h"
 #include "record/NumberText.h"
-#include "steps/Formm3q.h"
 
 #include <QBackingStore>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QTableView>
-#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
 
-namespace {
-
-Design closedDrive() {
-    QFile file(QStringLiteral(WORMDRIVE_TEST_DATA "/design/candidates_closed.design"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("no design");
-    }
-    std::string error;
-    const auto design = Design::parse(file.readAll().toStdString(), "closed.design", &error);
-    if (!design) {
-        qFatal("%s", error.c_str());
-    }
-    return *design;
-}
-
-} // namespace
-
-class TestCandidateDialog : public QObject {
+class TestCandidateDialog : public QObject, private CandidateDialogFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { showStepThree(); }
+    void cleanup() { closeStepThree(); }
 
     void buttonOpensWithTheWormEntries();
     void tableIsTheDesignsTable();
     void stoppedRowsAreGreyWithTheirReason();
     void headsSortTheTable_data();
     void headsSortTheTable();
-    void chooseTypesTheRowIntoStepThree();
-    void doubleClickChoosesToo();
-    void closeButtonClosesOnly();
-    void dialogGoesWithStepThree();
     void withoutHTheTableSaysWhatItAssumed();
-    void newMinimumRenewsAnOpenTable();
-    void opensQuickly();
     void madeAheadPaintsTheImageItShowsWith();
-    void noRowSaysWhy();
-    void entriesWithoutAMinimumGiveNoTable_data();
-    void entriesWithoutAMinimumGiveNoTable();
-    void stoppedRowAsksFirst_data();
-    void stoppedRowAsksFirst();
-    void doubleClickOnAStoppedRowAsksOnce();
     void inactiveSelectionReads_data();
     void inactiveSelectionReads();
     void noteReadsAsText();
-
-private:
-    QLineEdit* entry(const char* name) {
-        return namedChild<QLineEdit>(window.get(), QString::fromUtf8(name));
-    }
-    QPushButton* candidatesButton() {
-        return namedChild<QPushButton>(window.get(), QStringLiteral("cmdCandidates"));
-    }
-    // [σH] and ZE typed: the required m³q is shown and the worm entries open.
-    void typeRequiredM3q() {
-        QTest::keyClicks(entry("TextσH"), "150");
-        entry("TextZE")->setFocus();
-        QTest::keyClicks(entry("TextZE"), "160");
-    }
-    CandidateDialog* openDialog() {
-        QTest::mouseClick(candidatesButton(), Qt::LeftButton);
-        CandidateDialog* dialog = window->candidateDialog();
-        if (dialog) {
-            view = namedChild<QTableView>(dialog, QStringLiteral("tableCandidates"));
-        }
-        return dialog;
-    }
-    // The row of the view showing that m and d1.
-    QModelIndex rowOf(const QString& m, const QString& d1) {
-        for (int row = 0; row < view->model()->rowCount(); ++row) {
-            const QModelIndex index = view->model()->index(row, CandidateModel::M);
-            if (index.data().toString() == m &&
-                index.siblingAtColumn(CandidateModel::D1).data().toString() == d1) {
-                return index;
-            }
-        }
-        return {};
-    }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Formm3q> window;
-    QTableView* view = nullptr;
 };
-
-void TestCandidateDialog::init() {
-    // The record as steps 1 and 2 of the design leave it, h of step 5 given.
-    DesignResult before;
-    const auto point = DesignRun(closedDrive()).runToRequiredM3q(before);
-    QVERIFY(point);
-    record = point->result.record;
-    record.m3qMin = 0;
-    record.hHeat = 15;
-    interaction.reset();
-    navigator = {};
-    navigator.choices.wheelMaterialIndex = point->wheelMaterialIndex;
-    navigator.choices.wheelMaterialText = QStringLiteral("CuSn10P1金属型");
-    navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
-    navigator.choices.workingCondition = point->workingCondition;
-    navigator.choices.wormMaterialIndex = point->wormMaterialIndex;
-    session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
-    window = std::make_unique<Formm3q>(*session);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    view = nullptr;
-}
-
-void TestCandidateDialog::cleanup() {
-    window.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestCandidateDialog::buttonOpensWithTheWormEntries() {
     QVERIFY(!candidatesButton()->isEnabled());
@@ -292,75 +178,6 @@ void TestCandidateDialog::headsSortTheTable() {
     }
 }
 
-void TestCandidateDialog::chooseTypesTheRowIntoStepThree() {
-    typeRequiredM3q();
-    QVERIFY(!window->showButton()->isEnabled());
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    view->setCurrentIndex(rowOf(QStringLiteral("8"), QStringLiteral("(100)")));
-    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose")), Qt::LeftButton);
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(!window->candidateDialog());
-    QCOMPARE(entry("Textm3q")->text(), QStringLiteral("6400"));
-    QCOMPARE(entry("Textq")->text(), QStringLiteral("12.500"));
-    QCOMPARE(entry("Textd1")->text(), QStringLiteral("100"));
-    QCOMPARE(entry("Textm")->text(), QStringLiteral("8"));
-    // Step 3 reacts as to typing: the m entry's change enables "显示参数".
-    QVERIFY(window->showButton()->isEnabled());
-    QVERIFY(!window->nextButton()->isEnabled());
-    QCOMPARE(record.q, 0.0f); // the entries alone change nothing in the record
-    QTest::mouseClick(window->showButton(), Qt::LeftButton);
-    QCOMPARE(record.q, 12.5f);
-    QCOMPARE(record.d1, 100.0f);
-    QCOMPARE(record.m, 8.0f);
-    QVERIFY(window->nextButton()->isEnabled());
-}
-
-void TestCandidateDialog::doubleClickChoosesToo() {
-    typeRequiredM3q();
-    QVERIFY(openDialog());
-    const QModelIndex row = rowOf(QStringLiteral("12.5"), QStringLiteral("112"));
-    const QRect cell = view->visualRect(row);
-    view->scrollTo(row);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
-    Q_UNUSED(cell);
-    QVERIFY(!window->candidateDialog());
-    QCOMPARE(entry("Textm3q")->text(), QStringLiteral("17500"));
-    QCOMPARE(entry("Textq")->text(), QStringLiteral("8.960"));
-    QCOMPARE(entry("Textd1")->text(), QStringLiteral("112"));
-    QCOMPARE(entry("Textm")->text(), QStringLiteral("12.5"));
-}
-
-void TestCandidateDialog::closeButtonClosesOnly() {
-    typeRequiredM3q();
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdClose")), Qt::LeftButton);
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(entry("Textm")->text().isEmpty());
-    QVERIFY(window->isVisible());
-    // Opened again, it is computed anew.
-    QVERIFY(openDialog());
-    QVERIFY(window->candidateDialog());
-}
-
-void TestCandidateDialog::dialogGoesWithStepThree() {
-    typeRequiredM3q();
-    QVERIFY(openDialog());
-    // "下一步" hides step 3 for step 4: the table does not stay behind.
-    window->hide();
-    QVERIFY(!window->candidateDialog());
-    const auto visible = [] {
-        int shown = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            shown += top->isVisible() ? 1 : 0;
-        }
-        return shown;
-    };
-    QCOMPARE(visible(), 0);
-}
-
 void TestCandidateDialog::withoutHTheTableSaysWhatItAssumed() {
     record.hHeat = 0;
     typeRequiredM3q();
@@ -375,49 +192,6 @@ void TestCandidateDialog::withoutHTheTableSaysWhatItAssumed() {
         QCOMPARE(view->model()->index(row, CandidateModel::Verdict).data().toString(),
                  QString::fromStdString(CandidateVerdict(table.candidates[std::size_t(row)])));
     }
-}
-
-void TestCandidateDialog::newMinimumRenewsAnOpenTable() {
-    typeRequiredM3q();
-    QVERIFY(openDialog());
-    QCOMPARE(view->model()->rowCount(), 24);
-    // A smaller ZE gives a smaller minimum: 8/(63) with m³q 4032 qualifies too.
-    entry("TextZE")->selectAll();
-    QTest::keyClicks(entry("TextZE"), "155");
-    QVERIFY(window->candidateDialog());
-    QCOMPARE(view->model()->rowCount(), 25);
-    QVERIFY(rowOf(QStringLiteral("8"), QStringLiteral("(63)")).isValid());
-}
-
-// The table of the closed drive, 24 rows, computed in about a millisecond:
-// the dialog is shown and painted in a moment (the figure is printed; only a
-// gross slowness fails).
-void TestCandidateDialog::opensQuickly() {
-    typeRequiredM3q();
-    QElapsedTimer timer;
-    timer.start();
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    while (!(dialog->windowHandle() && dialog->windowHandle()->isExposed())) {
-        QCoreApplication::processEvents();
-        QVERIFY(timer.elapsed() < 5000);
-    }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const qreal first = timer.nsecsElapsed() / 1e6;
-    QCOMPARE(view->model()->rowCount(), 24);
-    // Opened again: the dialog is kept, only the table is renewed.
-    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdClose")), Qt::LeftButton);
-    timer.restart();
-    QCOMPARE(openDialog(), dialog);
-    while (!dialog->windowHandle()->isExposed()) {
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const qreal again = timer.nsecsElapsed() / 1e6;
-    qInfo("candidate table shown: first %.1f ms, again %.1f ms", first, again);
-    QVERIFY2(first < 200 && again < 200, qPrintable(QString::number(first)));
 }
 
 // Made ahead, the dialog is painted into the image it shows with, at the size
@@ -436,146 +210,6 @@ void TestCandidateDialog::madeAheadPaintsTheImageItShowsWith() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->size(), madeAhead);
     QCOMPARE(store->size(), madeAhead);
-}
-
-// A minimum beyond the table: the dialog says why no row qualifies, in the
-// words m = auto stops with.
-void TestCandidateDialog::noRowSaysWhy() {
-    QTest::keyClicks(entry("TextσH"), "150");
-    entry("TextZE")->setFocus();
-    QTest::keyClicks(entry("TextZE"), "9999");
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QCOMPARE(view->model()->rowCount(), 0);
-    const WormRowLookUp autoRow = LookUpWormRow(record);
-    QVERIFY(autoRow.refusal);
-    const QLabel* why = namedChild<QLabel>(dialog, QStringLiteral("labelNoRow"));
-    QVERIFY(why->isVisible());
-    QCOMPARE(why->text(), QString::fromStdString(autoRow.refusal->text));
-    QVERIFY(why->text().contains(QStringLiteral("超出蜗杆基本参数表的范围")));
-    QVERIFY(namedChild<QLabel>(dialog, QStringLiteral("labelRequired"))
-                ->text()
-                .contains(QStringLiteral("没有满足的行")));
-    QVERIFY(!namedChild<QLabel>(dialog, QStringLiteral("labelLegend"))->isVisible());
-    QVERIFY(!namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose"))->isEnabled());
-    // A ZE that lets rows qualify again: the reason goes.
-    entry("TextZE")->selectAll();
-    QTest::keyClicks(entry("TextZE"), "160");
-    QVERIFY(window->candidateDialog());
-    QVERIFY(!why->isVisible());
-    QCOMPARE(view->model()->rowCount(), 24);
-}
-
-// [σH] or ZE empty or 0: no table of every row "≥0", but the refusal the
-// required m³q gives, the focus in the entry concerned. Another [σH] in its
-// range is checked on the way into ZE and the table follows the new minimum.
-void TestCandidateDialog::entriesWithoutAMinimumGiveNoTable_data() {
-    QTest::addColumn<QString>("sigmaH"); // typed over 150; "keep": left as it is
-    QTest::addColumn<QString>("ZE");     // typed over 160 the same way
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focused");
-    const QString keep = QStringLiteral("keep");
-    QTest::newRow("ZE emptied") << keep << QString()
-                                << "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。"
-                                << "TextZE";
-    QTest::newRow("ZE 0") << keep << "0"
-                          << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。"
-                          << "TextZE";
-    QTest::newRow("[σH] emptied") << QString() << keep
-                                  << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。"
-                                  << "TextσH";
-    QTest::newRow("[σH] 0") << "0" << keep << "蜗轮许用接触应力[σH]取值不在规定范围内！"
-                            << "TextσH";
-    QTest::newRow("[σH] 140, checked on the way") << "140" << keep << QString() << QString();
-}
-void TestCandidateDialog::entriesWithoutAMinimumGiveNoTable() {
-    QFETCH(QString, sigmaH);
-    QFETCH(QString, ZE);
-    QFETCH(QString, message);
-    QFETCH(QString, focused);
-    typeRequiredM3q();
-    const auto retype = [](QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
-    };
-    if (ZE != u"keep") {
-        retype(entry("TextZE"), ZE);
-    }
-    if (sigmaH != u"keep") {
-        retype(entry("TextσH"), sigmaH);
-    }
-    QVERIFY(candidatesButton()->isEnabled());
-    if (!message.isEmpty()) {
-        interaction.expectMessage(MessageStyle::Exclamation, message);
-    }
-    QTest::mouseClick(candidatesButton(), Qt::LeftButton);
-    if (message.isEmpty()) {
-        QTRY_VERIFY(window->candidateDialog());
-        DesignRecord expected = record;
-        QVERIFY(!ComputeRequiredM3q(expected, "160").refusal);
-        const QString heading =
-            namedChild<QLabel>(window->candidateDialog(), QStringLiteral("labelRequired"))->text();
-        QVERIFY2(heading.contains(QStringLiteral("要求m³q≥") +
-                                  QString::fromStdString(numberText(expected.m3qMin)) + u'，'),
-                 qPrintable(heading));
-        QCOMPARE(entry("Textm3q1")->text(), QString::fromStdString(numberText(expected.m3qMin)));
-        return;
-    }
-    QTRY_VERIFY(interaction.verifyDone().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), entry(focused.toUtf8().constData()));
-    QTest::qWait(50);
-    QVERIFY(!window->candidateDialog());
-}
-
-// "选用" on a row that stops on the way asks first; "否" leaves the table as it was.
-void TestCandidateDialog::stoppedRowAsksFirst_data() {
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("yes: typed") << true;
-    QTest::newRow("no: nothing typed") << false;
-}
-void TestCandidateDialog::stoppedRowAsksFirst() {
-    QFETCH(bool, yes);
-    typeRequiredM3q();
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    view->setCurrentIndex(rowOf(QStringLiteral("20"), QStringLiteral("(140)")));
-    interaction.expectMessage(MessageStyle::Question,
-                              QStringLiteral("m=20、d1=(140)的方案将在第4步停止（Kv不可用）。\r\n"
-                                             "仍然选用吗？"),
-                              yes ? Interaction::Answer::Yes : Interaction::Answer::No);
-    QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose")), Qt::LeftButton);
-    QCOMPARE(dialog->isVisible(), !yes);
-    QCOMPARE(entry("Textm")->text(), yes ? QStringLiteral("20") : QString());
-    QCOMPARE(entry("Textd1")->text(), yes ? QStringLiteral("140") : QString());
-    // A complete row is typed without a question.
-    if (!yes) {
-        view->setCurrentIndex(rowOf(QStringLiteral("8"), QStringLiteral("80")));
-        QTest::mouseClick(namedChild<QPushButton>(dialog, QStringLiteral("cmdChoose")),
-                          Qt::LeftButton);
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(entry("Textm")->text(), QStringLiteral("8"));
-    }
-}
-
-// A double click both activates and double-clicks the row: one question.
-void TestCandidateDialog::doubleClickOnAStoppedRowAsksOnce() {
-    typeRequiredM3q();
-    CandidateDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    const QModelIndex row = rowOf(QStringLiteral("6.3"), QStringLiteral("112"));
-    view->scrollTo(row);
-    const QPoint at = view->visualRect(row).center();
-    interaction.expectMessage(
-        MessageStyle::Question,
-        QStringLiteral("m=6.3、d1=112的方案将在第5步停止（温升不合格）。\r\n仍然选用吗？"),
-        Interaction::Answer::Yes);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(entry("Textm")->text(), QStringLiteral("6.3"));
-    QCOMPARE(interaction.calls.size(), 1);
 }
 
 namespace {
