@@ -1,34 +1,18 @@
 // The candidate table of a design: its rows, their order and outcomes against
 // a table worked by hand; every row equal to a plain run of the design with
-// that row typed; the designs that give no table; its speed.
+// that row typed; the row m = auto takes; the question before a stopped row; its speed.
 
+#include "CandidateTableDesigns.h"
 #include "calc/MaterialTables.h"
 #include "design/CandidateTable.h"
 #include "design/DesignRun.h"
-#include "design/TableLookUps.h"
 #include "record/NumberText.h"
 
-#include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
-
-const QString kData = QStringLiteral(WORMDRIVE_TEST_DATA "/design");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-Design designFile(const QString& name) {
-    std::string error;
-    const auto design =
-        Design::parse(readFile(kData + u'/' + name).toStdString(), name.toStdString(), &error);
-    if (!design) {
-        qFatal("%s", error.c_str());
-    }
-    return *design;
-}
 
 // A row as the worked golden writes it: m d1 q m³q bracketed a V2 Vs verdict.
 QByteArray goldenLine(const Candidate& candidate) {
@@ -42,13 +26,6 @@ QByteArray goldenLine(const Candidate& candidate) {
     }
     fields << CandidateVerdict(candidate).c_str();
     return fields.join(' ');
-}
-
-// The design with the closed drive's step 1 and 2 data and a given power.
-Design withPower(const char* power) {
-    Design design = designFile(QStringLiteral("candidates_closed.design"));
-    design.set("P1", power);
-    return design;
 }
 
 } // namespace
@@ -185,50 +162,6 @@ private slots:
         QFAIL("no row completes");
     }
 
-    // A stop before the required m³q is the plain run's stop; no rows.
-    void stopBeforeTheRequiredM3q_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("where");
-        QTest::newRow("[σH] out of range") << "sigmaH"
-                                           << "300" << 3 << "[σH]";
-        QTest::newRow("Kβ empty") << "Kbeta"
-                                  << "" << 2 << "Kβ";
-        QTest::newRow("ZE empty") << "ZE"
-                                  << "" << 3 << "ZE";
-    }
-    void stopBeforeTheRequiredM3q() {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(int, step);
-        QFETCH(QString, where);
-        Design design = designFile(QStringLiteral("candidates_closed.design"));
-        QVERIFY(design.set(key.toStdString(), value.toStdString()));
-        const CandidateTable table = ComputeCandidateTable(design);
-        QVERIFY(table.before);
-        QVERIFY(table.candidates.empty());
-        const DesignResult plain = runDesign(design);
-        QCOMPARE(table.before->stop.step, step);
-        QCOMPARE(QString::fromStdString(table.before->stop.where), where);
-        QCOMPARE(table.before->stop.text, plain.stop.text);
-    }
-
-    void noRowQualifies() {
-        const CandidateTable table = ComputeCandidateTable(withPower("900"));
-        QVERIFY(!table.before);
-        QVERIFY(table.m3qMin > 250000);
-        QVERIFY(table.candidates.empty());
-        QVERIFY(!table.tableChoice);
-        // Why, in the words m = auto stops with.
-        const DesignResult plain = runDesign(withPower("900"));
-        QCOMPARE(plain.outcome, DesignOutcome::Stopped);
-        QCOMPARE(QString::fromStdString(plain.stop.where), QStringLiteral("m³q"));
-        QCOMPARE(table.noRow, plain.stop.text);
-        QVERIFY(QString::fromStdString(table.noRow).contains(QStringLiteral("至多为250000")));
-        QVERIFY(ComputeCandidateTable(withPower("4")).noRow.empty());
-    }
-
     // The row m = auto takes is the table's choice, wherever the order by a puts it.
     void tableChoiceIsTheRowAutoTakes_data() {
         QTest::addColumn<QString>("power");
@@ -319,75 +252,6 @@ private slots:
             }));
     }
 
-    // A ZE of 0 asks for m³q ≥ 0: no table of every row.
-    void zeroElasticCoefficientGivesNoTable() {
-        Design design = withPower("4");
-        QVERIFY(design.set("ZE", "0"));
-        const CandidateTable table = ComputeCandidateTable(design);
-        QVERIFY(table.before);
-        QCOMPARE(table.before->outcome, DesignOutcome::Stopped);
-        QCOMPARE(table.before->stop.step, 3);
-        QCOMPARE(QString::fromStdString(table.before->stop.where), QStringLiteral("ZE"));
-        QVERIFY(table.candidates.empty());
-        QCOMPARE(table.before->stop.text, RequiredM3qEntriesStop("150", "0")->text);
-    }
-
-    void requiredM3qEntries_data() {
-        QTest::addColumn<QString>("sigmaH");
-        QTest::addColumn<QString>("ZE");
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("both given") << "150"
-                                    << "160" << QString() << QString();
-        QTest::newRow("[σH] empty") << ""
-                                    << "160"
-                                    << "[σH]"
-                                    << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。";
-        QTest::newRow("both empty") << ""
-                                    << ""
-                                    << "[σH]"
-                                    << "未输入蜗轮许用接触应力[σH]，弹性系数ZE无法输入。";
-        QTest::newRow("ZE empty") << "150"
-                                  << ""
-                                  << "ZE"
-                                  << "未输入弹性系数ZE，无法计算m³q，其后的输入框无法输入。";
-        QTest::newRow("ZE 0") << "150"
-                              << "0"
-                              << "ZE"
-                              << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
-        QTest::newRow("ZE 0.00") << "150"
-                                 << "0.00"
-                                 << "ZE"
-                                 << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
-        QTest::newRow("ZE a point") << "150"
-                                    << "."
-                                    << "ZE"
-                                    << "弹性系数ZE为0，要求的m³q也为0，无法列出候选方案。";
-    }
-    void requiredM3qEntries() {
-        QFETCH(QString, sigmaH);
-        QFETCH(QString, ZE);
-        QFETCH(QString, where);
-        QFETCH(QString, text);
-        const auto stop = RequiredM3qEntriesStop(sigmaH.toStdString(), ZE.toStdString());
-        QCOMPARE(stop.has_value(), !where.isEmpty());
-        if (!stop) {
-            return;
-        }
-        QCOMPARE(stop->step, 3);
-        QCOMPARE(QString::fromStdString(stop->where), where);
-        QCOMPARE(QString::fromStdString(stop->text), text);
-        // The empty entries stop a design run with the same words.
-        if (sigmaH.isEmpty() || ZE.isEmpty()) {
-            Design design = withPower("4");
-            QVERIFY(design.set("sigmaH", sigmaH.toStdString()));
-            QVERIFY(design.set("ZE", ZE.toStdString()));
-            const DesignResult plain = runDesign(design);
-            QCOMPARE(plain.stop.text, stop->text);
-            QCOMPARE(plain.stop.where, stop->where);
-        }
-    }
-
     // Before a stopped row is typed into step 3: where it will stop.
     void stoppedCandidateQuestion_data() {
         QTest::addColumn<QString>("m");
@@ -430,50 +294,6 @@ private slots:
             });
         // Every row that reaches the thermal balance lacks h.
         QCOMPARE(unusable, 12);
-    }
-
-    void keysTheRowsFillIn_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("refused");
-        for (const std::string_view key : kCandidateKeys) {
-            const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-            QTest::newRow(qPrintable(name + QStringLiteral(" fixed"))) << name << "1.5" << true;
-            QTest::newRow(qPrintable(name + QStringLiteral(" empty"))) << name << "" << true;
-            QTest::newRow(qPrintable(name + QStringLiteral(" auto"))) << name << "auto" << false;
-        }
-        QTest::newRow("sigmaH auto") << "sigmaH"
-                                     << "auto" << false;
-        QTest::newRow("ZE auto") << "ZE"
-                                 << "auto" << false;
-    }
-    void keysTheRowsFillIn() {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(bool, refused);
-        Design design = designFile(QStringLiteral("candidates_closed.design"));
-        design.remove("m");
-        QVERIFY(CandidateTableRefusal(design).empty());
-        QVERIFY(design.set(key.toStdString(), value.toStdString()));
-        const std::string refusal = CandidateTableRefusal(design);
-        QCOMPARE(!refusal.empty(), refused);
-        if (refused) {
-            QVERIFY(QString::fromStdString(refusal).contains(QStringLiteral("键“") + key +
-                                                             QStringLiteral("”")));
-            QVERIFY(refusal.starts_with("candidates_closed.design:"));
-        }
-    }
-
-    // Each of the keys the rows fill in may be auto on its own (m3q = auto without m).
-    void eachRowKeyMayBeAutoAlone() {
-        Design design = designFile(QStringLiteral("candidates_closed.design"));
-        design.remove("m");
-        QVERIFY(design.set("m3q", "auto"));
-        QVERIFY(design.set("YF", "auto"));
-        QVERIFY(CandidateTableRefusal(design).empty());
-        const CandidateTable table = ComputeCandidateTable(design);
-        QVERIFY(!table.before);
-        QCOMPARE(table.candidates.size(), std::size_t{24});
     }
 
     void wholeTableIsFast() {
