@@ -19,7 +19,13 @@ build_preset dev
 ctest --preset dev -j "$jobs"
 
 build_preset asan
-# The suppressions used are not listed: tests compare what a tool writes on
-# standard error.
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-    ctest --preset asan -j "$jobs"
+# The sanitizers' options are the asan test preset's (CMakePresets.json):
+# - leaks are checked, with the suppressions of tests/lsan.supp; the ones used
+#   are not listed, since tests compare what a tool writes on standard error;
+# - intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes the bounds of a
+#   thread's dynamic TLS block from a header glibc stopped writing in 2.25,
+#   whenever the block starts 16 bytes into a page. The bounds are then
+#   garbage, and the leak checker's tracer crashes at the end of the run
+#   ("Tracer caught signal 11"), a run in some hundreds. Without the
+#   interception the leak checker does not scan dynamic TLS for pointers.
+ctest --preset asan -j "$jobs"

@@ -2,7 +2,6 @@
 #include "DesignOutput.h"
 #include "InterfaceLanguage.h"
 #include "ModelOutput.h"
-#include "PooledThreadsEnd.h"
 #include "ShownText.h"
 #include "StandardStreams.h"
 #include "design/CandidateTable.h"
@@ -186,8 +185,6 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     // Only a sheet needs the sheet module and its GUI application.
     SheetModule sheetModule;
-    // Goes after the application object and before the module.
-    const PooledThreadsEnd pooledThreadsEnd;
     std::unique_ptr<QCoreApplication> application;
     if (asksForSheet(argc, argv)) {
         QString error;

@@ -29,7 +29,7 @@ inline quint32 fromEnvironment(const char* name, quint32 byDefault) {
     return ok ? value : byDefault;
 }
 
-// A seed whose walk reaches step 5 and saves and prints the list there.
+// A seed whose walk reaches step 5 and saves the list there.
 inline const quint32 kSeed = fromEnvironment("WORMDRIVE_WALK_SEED", 7);
 inline const int kActions =
     static_cast<int>(fromEnvironment("WORMDRIVE_WALK_ACTIONS", RANDOM_WALK_ACTIONS));
