@@ -1,20 +1,17 @@
-#include "ScriptedInteraction.h"
-#include "WindowProbe.h"
-#include "shell/Shell.h"
-#include "steps/StepWindow.h"
+// The shell handing the design from step to step: step 1 first, each hand-over with its list,
+// the refusals that keep a step, the ways back, the dialogs of steps 4 and 5 and the end in order.
+
+#include "ShellFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
-#include <memory>
 
 Q_DECLARE_METATYPE(WayBack)
 
@@ -32,58 +29,12 @@ public:
 };
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public QObject, private ShellFixture {
     Q_OBJECT
 
-private:
-    ScriptedInteraction interaction;
-    std::unique_ptr<Shell> shell;
-    int quits = 0;
-
-    StepWindow* step(int k) { return shell->window(k); }
-    template <class T = QLineEdit> T* control(int k, const char* name) {
-        return step(k)->findChild<T*>(QString::fromUtf8(name));
-    }
-
-    // Step 1 with its parameters shown, ready for "下一步".
-    void concludeStepOne() {
-        QTest::keyClicks(control(1, "TextP1"), "5.5");
-        QTest::keyClicks(control(1, "Texti"), "20");
-        QTest::keyClicks(control(1, "Textn1"), "1440");
-        QTest::keyClicks(control(1, "TextYear"), "10");
-        QTest::keyClicks(control(1, "Texth"), "8");
-        choose(control<QComboBox>(1, "Combo1"), 1);
-        choose(control<QComboBox>(1, "Combo2"), 1);
-        step(1)->showButton()->click();
-    }
-    // Steps 1 to 4 walked through with the record holding a small design.
-    void walkToStepFour() {
-        concludeStepOne();
-        step(1)->nextButton()->click();
-        step(2)->showButton()->setEnabled(true);
-        step(2)->showButton()->click();
-        step(2)->nextButton()->click();
-        shell->record().m = 5;
-        shell->record().q = 10;
-        shell->record().d1 = 50;
-        shell->record().z1 = 2;
-        shell->record().z2 = 40;
-        shell->nextStep(3);
-        QVERIFY(step(4) && step(4)->isVisible());
-    }
-
 private slots:
-    void init() {
-        quits = 0;
-        shell = std::make_unique<Shell>(interaction);
-        shell->setQuit([this] { ++quits; });
-        shell->start();
-        QVERIFY(QTest::qWaitForWindowActive(step(1)));
-    }
-    void cleanup() {
-        shell.reset();
-        VERIFY_INTERACTION_DONE(interaction);
-    }
+    void init() { startShell(); }
+    void cleanup() { closeShell(); }
 
     void startsWithStepOneOnly() {
         QVERIFY(step(1)->isVisible());
@@ -96,84 +47,6 @@ private slots:
         // Centred up to the window frame.
         QVERIFY(qAbs(step(1)->geometry().center().x() - screen.center().x()) <= 4);
         QVERIFY(qAbs(step(1)->geometry().center().y() - screen.center().y()) <= 4);
-    }
-
-    // What is made in idle time for later stays out of sight: hidden, without
-    // the keyboard focus, and no control of any window made native by it.
-    // The dialog opened is the one made ahead.
-    void windowsMadeAheadStayOutOfSight() {
-        walkToStepFour();
-        shell->nextStep(4);
-        QVERIFY(step(5) && step(5)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!shell->preparingAhead(), 20000);
-
-        QDialog* madeAhead = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            QVERIFY2(!top->isVisible() || top == step(5), qPrintable(top->objectName()));
-            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && top->parent() == step(5)) {
-                madeAhead = dialog;
-            }
-        }
-        QVERIFY(madeAhead);
-        QVERIFY(!shell->dialog(5));
-        for (QWidget* each : QApplication::allWidgets()) {
-            if (!each->isWindow()) {
-                QVERIFY2(!each->testAttribute(Qt::WA_NativeWindow),
-                         qPrintable(each->window()->objectName() + '.' + each->objectName()));
-            }
-            if (auto* entry = qobject_cast<QLineEdit*>(each); entry && entry->window() != step(5)) {
-                QVERIFY(!entry->hasFocus());
-            }
-        }
-        // Step 3's candidate table is laid out and has its window, unshown.
-        auto* candidates = step(3)->findChild<QDialog*>(QStringLiteral("CandidateDialog"));
-        QVERIFY(candidates && !candidates->isVisible());
-        QVERIFY(candidates->testAttribute(Qt::WA_WState_Created));
-        shell->openDialog(5);
-        QCOMPARE(shell->dialog(5), madeAhead);
-        QVERIFY(madeAhead->isVisible());
-    }
-
-    // The next window, made ahead, is given the list "下一步" will hand it
-    // while the engineer types; the hand-over shows the list as it is then,
-    // whether or not the window had it already.
-    void listHandedAheadFollowsTheLastChange_data() {
-        QTest::addColumn<bool>("idleAfterChange");
-        QTest::newRow("changed list handed ahead too") << true;
-        QTest::newRow("changed just before 下一步") << false;
-    }
-    void listHandedAheadFollowsTheLastChange() {
-        QFETCH(bool, idleAfterChange);
-        concludeStepOne();
-        QTRY_VERIFY_WITH_TIMEOUT(!shell->preparingAhead(), 20000);
-        QPlainTextEdit* aheadList = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QStringLiteral("FormZK")) {
-                aheadList = top->findChild<QPlainTextEdit*>(QStringLiteral("Textbiao2"));
-            }
-        }
-        QVERIFY(aheadList && !aheadList->window()->isVisible());
-        QVERIFY(!step(2));
-        const QString firstList = control<QPlainTextEdit>(1, "Textbiao1")->toPlainText();
-        QVERIFY(firstList.contains(QStringLiteral("8")));
-        QCOMPARE(aheadList->toPlainText(), firstList);
-
-        // Another service life, shown again.
-        control(1, "Texth")->selectAll();
-        QTest::keyClicks(control(1, "Texth"), "16");
-        QTest::keyClick(control(1, "Texth"), Qt::Key_Tab);
-        step(1)->showButton()->click();
-        const QString changedList = control<QPlainTextEdit>(1, "Textbiao1")->toPlainText();
-        QVERIFY(changedList != firstList);
-        if (idleAfterChange) {
-            QTRY_COMPARE(aheadList->toPlainText(), changedList);
-        } else {
-            QCOMPARE(aheadList->toPlainText(), firstList);
-        }
-        step(1)->nextButton()->click();
-        QCOMPARE(step(2)->findChild<QPlainTextEdit*>(QStringLiteral("Textbiao2")), aheadList);
-        QCOMPARE(aheadList->toPlainText(), changedList);
-        QCOMPARE(step(2)->listText(), step(1)->listText());
     }
 
     void stepOneHandsItsListToStepTwo() {
@@ -250,30 +123,6 @@ private slots:
         QVERIFY(!step(5)->endButton()->isEnabled());
         QCOMPARE(shell->record().d2, 200.0f);
         QCOMPARE(step(5)->listText(), step(4)->listText());
-    }
-
-    // The captions whose glyphs are made ahead are those the hand-overs fill,
-    // with texts of the same words.
-    void captionsMadeAheadAreThoseTheHandOversFill() {
-        walkToStepFour();
-        shell->nextStep(4);
-        QVERIFY(step(5) && step(5)->isVisible());
-        const auto words = [](QString text) {
-            return text.remove(QRegularExpression(QStringLiteral("[0-9.\\- ]")));
-        };
-        for (int k = 3; k <= 5; ++k) {
-            const QList<StepWindow::CaptionText> ahead = step(k)->captionsAhead();
-            QVERIFY(!ahead.isEmpty());
-            QHash<const QLabel*, QStringList> samples;
-            for (const auto& [caption, text] : ahead) {
-                QCOMPARE(caption->window(), step(k));
-                samples[caption] << words(text);
-            }
-            for (auto each = samples.cbegin(); each != samples.cend(); ++each) {
-                QVERIFY2(each.value().contains(words(each.key()->text())),
-                         qPrintable(each.key()->objectName() + ": " + each.key()->text()));
-            }
-        }
     }
 
     void waysBack_data() {
