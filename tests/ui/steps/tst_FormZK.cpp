@@ -1,7 +1,7 @@
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
-#include "WindowProbe.h"
-#include "steps/FormZK.h"
+// Step 2 made and shown: its controls' places, faces and first state, z1 with z2 and the
+// efficiencies on the way to T2 and the list handed on, and the two tables swapped.
+
+#include "FormZKFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,78 +9,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
-namespace {
-const QString kInvalid = QStringLiteral("无效的参数！");
-const QString kStepOneList = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·输入功率P1=5.5kW\r\n");
-} // namespace
-
-class TestFormZK : public QObject {
+class TestFormZK : public QObject, private FormZKFixture {
     Q_OBJECT
 
 private:
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    Session session{record, interaction, navigator, lookedUp};
-    std::unique_ptr<FormZK> window;
-
-    QLineEdit* entry(const char* name) {
-        return namedChild<QLineEdit>(window.get(), QString::fromUtf8(name));
-    }
-    QPushButton* button(const char* name) {
-        return window->findChild<QPushButton*>(QString::fromUtf8(name));
-    }
     QLabel* picture(const char* name) {
         return window->findChild<QLabel*>(QString::fromUtf8(name));
     }
 
-    void showActive() {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    // Retypes an entry from the start, as the engineer would after selecting it.
-    void retype(const char* name, const QString& text) {
-        entry(name)->setFocus();
-        entry(name)->selectAll();
-        if (text.isEmpty()) {
-            QTest::keyClick(entry(name), Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(entry(name), text);
-        }
-    }
-    // z1, the torque and the list, after K: "下一步" opens.
-    void showParametersWithTorque() {
-        QTest::keyClick(entry("Textz1"), '1');
-        button("cmdT2")->click();
-        button("cmdCan")->click();
-        QVERIFY(button("cmdNext")->isEnabled());
-    }
-    void computeLoadFactor() {
-        QTest::keyClicks(entry("TextKA"), "1.25");
-        QTest::keyClicks(entry("TextKv"), "1.15");
-        QTest::keyClicks(entry("TextKβ"), "1.1");
-        button("cmdK")->click();
-    }
-
 private slots:
-    void init() {
-        record = DesignRecord{};
-        record.P1 = 5.5f;
-        record.n1 = 1440;
-        record.ratio = 20;
-        navigator.moves.clear();
-        navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
-        window = std::make_unique<FormZK>(session);
-        navigator.lists[1] = kStepOneList;
-        window->setListText(kStepOneList);
-    }
-    void cleanup() {
-        window.reset();
-        VERIFY_INTERACTION_DONE(interaction);
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void controlsHaveTheirPlaceSizeAndLength_data() {
         placeSizeAndLengthColumns();
@@ -286,136 +226,6 @@ private slots:
         button("cmdT2")->click();
         QVERIFY(entry("TextT2")->text().isEmpty());
         QCOMPARE(record.T2, 0.0f);
-    }
-
-    void leavingApplicationFactorIsCheckedOnce_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("below") << "0.79" << true;
-        QTest::newRow("above") << "2.26" << true;
-        QTest::newRow("lowest") << "0.8" << false;
-        QTest::newRow("highest") << "2.25" << false;
-    }
-    void leavingApplicationFactorIsCheckedOnce() {
-        QFETCH(QString, typed);
-        QFETCH(bool, refused);
-        showActive();
-        computeLoadFactor();
-        showParametersWithTorque();
-        retype("TextKA", typed);
-        if (refused) {
-            interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        }
-        QTest::keyClick(entry("TextKA"), Qt::Key_Tab);
-        QTest::qWait(50);
-        QCOMPARE(interaction.calls.size(), refused ? 1 : 0);
-        // Another KA withdraws the K computed with the former one, accepted or not.
-        QVERIFY(!button("cmdCan")->isEnabled());
-        QVERIFY(!button("cmdNext")->isEnabled());
-        QVERIFY(entry("TextK")->text().isEmpty());
-        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-        if (refused) {
-            QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
-            QCOMPARE(entry("TextKA")->selectedText(), typed);
-        } else {
-            QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
-        }
-    }
-
-    // Leaving KA for an efficiency box runs both: the check of KA, and the
-    // selection of the box entered only when KA was accepted.
-    void leavingApplicationFactorForAnEfficiencyBoxIsChecked_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("accepted") << "1.25" << false;
-    }
-    void leavingApplicationFactorForAnEfficiencyBoxIsChecked() {
-        QFETCH(QString, typed);
-        QFETCH(bool, refused);
-        showActive();
-        retype("TextKA", typed);
-        if (refused) {
-            interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        }
-        QTest::mouseClick(entry("Textη2d"), Qt::LeftButton);
-        QTest::qWait(50);
-        QCOMPARE(interaction.calls.size(), refused ? 1 : 0);
-        QLineEdit* focus = refused ? entry("TextKA") : entry("Textη2d");
-        QTRY_COMPARE(QApplication::focusWidget(), focus);
-        QCOMPARE(focus->selectedText(), focus->text());
-    }
-
-    // "结束" pressed while KA is refused is not done: the box comes, the
-    // focus goes back to KA.
-    void aClickLeavingARefusedApplicationFactorIsNotDone() {
-        showActive();
-        retype("TextKA", "3");
-        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        QTest::mouseClick(button("cmdEnd"), Qt::LeftButton);
-        QTRY_COMPARE(interaction.calls.size(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKA"));
-        QVERIFY(navigator.moves.isEmpty());
-    }
-
-    void rejectedDynamicFactorDropsTheLoadFactor() {
-        showActive();
-        computeLoadFactor();
-        showParametersWithTorque();
-        // A first zero is rejected at once; the focus goes back to Kv.
-        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        retype("TextKv", "0");
-        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKv"));
-        QCOMPARE(entry("TextKv")->selectedText(), QStringLiteral("0"));
-        QCOMPARE(record.Kv, 0.0f);
-        QVERIFY(!button("cmdCan")->isEnabled());
-        QVERIFY(!button("cmdNext")->isEnabled());
-        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-        // "载荷系数K" stays, but computes nothing with the rejected value: it
-        // refuses it again and puts the focus into it.
-        QVERIFY(button("cmdK")->isEnabled());
-        button("cmdEnd")->setFocus();
-        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        button("cmdK")->click();
-        QVERIFY(interaction.verifyDone().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), entry("TextKv"));
-        QVERIFY(entry("TextK")->text().isEmpty());
-        QVERIFY(!button("cmdCan")->isEnabled());
-        retype("TextKv", "1.1");
-        button("cmdK")->click();
-        QCOMPARE(entry("TextK")->text(), QStringLiteral("1.5125"));
-        QVERIFY(button("cmdCan")->isEnabled());
-    }
-
-    void rejectedDistributionFactorTakesTheLoadFactorButtonToo() {
-        showActive();
-        computeLoadFactor();
-        interaction.expectMessage(MessageStyle::Exclamation, kInvalid);
-        retype("TextKβ", "1.31");
-        QCOMPARE(entry("TextKβ")->selectedText(), QStringLiteral("1.31"));
-        QCOMPARE(record.Kbeta, 1.31f);
-        QVERIFY(!button("cmdK")->isEnabled());
-        QVERIFY(!button("cmdCan")->isEnabled());
-        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-        QCOMPARE(QApplication::focusWidget(), entry("TextKβ"));
-    }
-
-    void emptyDistributionFactorRefusesTheLoadFactorSilently() {
-        showActive();
-        computeLoadFactor();
-        showParametersWithTorque();
-        retype("TextKβ", "");
-        QVERIFY(button("cmdK")->isEnabled());
-        button("cmdK")->setFocus();
-        button("cmdK")->click();
-        QVERIFY(entry("TextK")->text().isEmpty());
-        QCOMPARE(background(entry("TextK")), buttonFace(window.get()));
-        QVERIFY(!button("cmdK")->isEnabled());
-        QVERIFY(!button("cmdCan")->isEnabled());
-        QVERIFY(!button("cmdNext")->isEnabled());
-        QTRY_COMPARE(QApplication::focusWidget(), entry("TextKβ"));
-        QCOMPARE(record.K, 1.58125f); // K keeps its value
     }
 
     // A rejected estimate stays in its box; a z1 typed after it opens
