@@ -1,7 +1,7 @@
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
-#include "WindowProbe.h"
-#include "steps/Formv.h"
+// Step 4 as step 3 leaves it: the speeds shown, the verdicts on Kv and the material, ρ′ giving
+// the efficiencies, the question on η and the list, arriving again, the navigator and Tab order.
+
+#include "FormvFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +9,6 @@
 #include <QtTest>
 
 namespace {
-const QString kListOfStep3 = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·蜗杆模数m=8mm\r\n");
 const QString kStep4Section = QStringLiteral("≡≡≡≡≡≡≡≡≡≡≡≡≡≡\r\n"
                                              "·蜗轮圆周速度V2=1.21m/s\r\n"
                                              "·蜗杆分度圆柱导程角γ=11.31°\r\n"
@@ -21,19 +20,17 @@ const QString kStep4Section = QStringLiteral("≡≡≡≡≡≡≡≡≡≡≡�
                                              "·蜗杆传动轴承效率η2=0.99\r\n"
                                              "·蜗杆传动搅油效率η3=0.96\r\n"
                                              "·蜗杆传动的效率η=0.855\r\n");
-const QString kMaterial = QStringLiteral("CuSn10P1砂型");
-const QString kMaterialUsable = QStringLiteral("由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。");
 const QString kQuestion = QStringLiteral("实际传动效率η=0.855与初定效率η=0.846是否接近？\r\n"
                                          "如果不够接近，请重新估取η1、η2、η3。");
 const QString kBack = QStringLiteral("back %1");
 } // namespace
 
-class TestFormv : public QObject {
+class TestFormv : public QObject, private FormvFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void arrivalShowsSpeedsAndOpensOnlyKv();
     void dynamicFactorVerdicts_data();
@@ -50,69 +47,7 @@ private slots:
     void rejectedEfficiencyGoesBackLeavingThisWindow();
     void interpolationAndEndAskTheNavigator();
     void tabOrder();
-    void lookUpRhoOpensWithTheEntry();
-    void lookUpRhoTypesTheInterpolatedAngle();
-    void refusedRhoLeavesTheEntry();
-    void lookUpRhoLooksLikeTheSmallButtons();
-
-private:
-    template <typename T> T* child(const char* name) {
-        return namedChild<T>(window.get(), QString::fromUtf8(name));
-    }
-    QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
-    QPushButton* button(const char* name) { return child<QPushButton>(name); }
-    bool isWhite(QLineEdit* box) { return closedShowsWhite(box, window.get()); }
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    // What the shell does when step 3 is left.
-    void arrive() {
-        window->nextButton()->setEnabled(false);
-        window->showSpeeds(
-            {"蜗轮圆周速度V2=1.21m/s", "蜗杆分度圆柱导程角γ=11.31°", "蜗杆的滑动速度Vs=6.17m/s"});
-        window->setListText(kListOfStep3);
-    }
-    // Both verifications passed.
-    void verify() {
-        interaction.expectMessage(MessageStyle::Information,
-                                  QStringLiteral("由于V2 ≤ 3m/s，选取Kv=1.05可用。"));
-        click(button("cmdJKv"));
-        interaction.expectMessage(MessageStyle::Information, kMaterialUsable);
-        click(button("cmdJCai"));
-    }
-
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Formv> window;
 };
-
-void TestFormv::init() {
-    record = {};
-    record.v2 = 1.21f;
-    record.gamma = 11.31f;
-    record.vs = 6.17f;
-    record.Kv = 1.05f;
-    record.vsAllow = 12;
-    record.eta1d = 0.89f;
-    record.eta2d = 0.99f;
-    record.eta3d = 0.96f;
-    interaction.reset();
-    navigator = {};
-    navigator.choices.wheelMaterialIndex = 1;
-    navigator.choices.wheelMaterialText = kMaterial;
-    navigator.choices.wormMaterialIndex = 1; // at least 45HRC
-    navigator.lists[3] = kListOfStep3;
-    session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
-    window = std::make_unique<Formv>(*session);
-    window->show();
-    arrive();
-}
-
-void TestFormv::cleanup() {
-    window.reset();
-    VERIFY_INTERACTION_DONE(interaction);
-}
 
 void TestFormv::arrivalShowsSpeedsAndOpensOnlyKv() {
     QCOMPARE(child<QLabel>("Labelv2")->text(), QStringLiteral("蜗轮圆周速度V2=1.21m/s"));
@@ -376,64 +311,6 @@ void TestFormv::tabOrder() {
                                   "cmdCan",  "cmdNext", "cmdEnd",       "cmdSaveDesign", "cmdJKv"};
     button("cmdJKv")->setFocus(Qt::TabFocusReason);
     QCOMPARE(walkByTab(expected.size()), expected);
-}
-
-// "查表" of ρ′ opens and closes with the ρ′ entry: after the material check.
-void TestFormv::lookUpRhoOpensWithTheEntry() {
-    QVERIFY(!button("cmdChaBiaoρ1")->isEnabled());
-    verify();
-    QVERIFY(button("cmdChaBiaoρ1")->isEnabled());
-}
-
-// Vs 6.17 on tin bronze and a hardened worm: rows 5.0 (1°16′) and 8.0 (1°02′)
-// give 1.176; the window computes η1 as for typing.
-void TestFormv::lookUpRhoTypesTheInterpolatedAngle() {
-    verify();
-    click(button("cmdChaBiaoρ1"));
-    settle();
-    QCOMPARE(entry("Textρ1")->text(), QStringLiteral("1.176"));
-    QCOMPARE(record.rho, 1.176f);
-    QCOMPARE(entry("Textη1")->text(), QStringLiteral("0.9"));
-    QVERIFY(button("cmdη")->isEnabled());
-    QVERIFY(!window->showButton()->isEnabled());
-}
-
-void TestFormv::refusedRhoLeavesTheEntry() {
-    verify();
-    QTest::keyClicks(entry("Textρ1"), "1.5");
-    record.vs = 25.3f;
-    interaction.expectMessage(
-        MessageStyle::Exclamation,
-        QStringLiteral(
-            "滑动速度Vs=25.3m/s超出当量摩擦角ρ′表的范围（0.25～24m/s），请自行选取ρ′。"));
-    click(button("cmdChaBiaoρ1"));
-    settle();
-    QCOMPARE(entry("Textρ1")->text(), QStringLiteral("1.5"));
-    QCOMPARE(record.rho, 1.5f);
-    // A worm below 45HRC on an aluminium-iron bronze: the table has no column.
-    navigator.choices.wheelMaterialIndex = 6;
-    navigator.choices.wormMaterialIndex = 3;
-    record.vs = 2;
-    interaction.expectMessage(
-        MessageStyle::Exclamation,
-        QStringLiteral("当量摩擦角ρ′表中没有无锡青铜蜗轮配硬度<45HRC蜗杆的数值，"
-                       "请自行选取ρ′。"));
-    click(button("cmdChaBiaoρ1"));
-    settle();
-    QCOMPARE(entry("Textρ1")->text(), QStringLiteral("1.5"));
-    // The message asks the engineer to choose ρ′: the focus is in the entry.
-    QCOMPARE(window->focusWidget(), entry("Textρ1"));
-    QCOMPARE(entry("Textρ1")->selectedText(), QStringLiteral("1.5"));
-}
-
-void TestFormv::lookUpRhoLooksLikeTheSmallButtons() {
-    QPushButton* lookUp = button("cmdChaBiaoρ1");
-    QCOMPARE(lookUp->text(), QStringLiteral("查表"));
-    QCOMPARE(lookUp->font(), button("cmdcha")->font());
-    QCOMPARE(lookUp->height(), button("cmdcha")->height());
-    QVERIFY(lookUp->width() >= lookUp->fontMetrics().horizontalAdvance(lookUp->text()) + 8);
-    QVERIFY(lookUp->toolTip().contains(QStringLiteral("当量摩擦角ρ′表")));
-    QCOMPARE(overlappedControl(lookUp), QString());
 }
 
 QTEST_MAIN(TestFormv)
