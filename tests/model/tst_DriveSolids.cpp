@@ -1,12 +1,13 @@
 // The worm and the wheel as solids, measured with the kernel: sizes, the
-// teeth on the pitch circle, the thread on d1, and the mesh at four angles.
+// teeth on the pitch circle, the thread on d1, and the mesh at four angles;
+// and the model's reason for a failure, naming its part.
 
 #include "DesignedDrive.h"
+#include "DriveSolidsFixture.h"
 #include "HandGeometry.h"
 #include "model/DriveSolids.h"
 #include "model/ModelFailure.h"
 #include "model/SolidTools.h"
-#include "model/StepFile.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -21,27 +22,13 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <Quantity_Color.hxx>
-#include <STEPCAFControl_Reader.hxx>
-#include <STEPControl_Reader.hxx>
-#include <TDF_LabelSequence.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_ColorTool.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Circ.hxx>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <QTest>
 
-#include <map>
 #include <numbers>
 
 // Declared before the first table of drives uses it.
@@ -50,22 +37,6 @@ Q_DECLARE_METATYPE(DriveGeometry)
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-struct Built {
-    DriveGeometry g;
-    DriveSolids solids;
-};
-
-const Built& BuiltDrive(const QString& name, const DriveGeometry& g) {
-    static std::map<QString, Built> built;
-    auto found = built.find(name);
-    if (found == built.end()) {
-        found = built.emplace(name, Built{g, BuildDriveSolids(g, {})}).first;
-        qInfo("%s: worm %.2f s, wheel %.2f s", qPrintable(name), found->second.solids.seconds.worm,
-              found->second.solids.seconds.wheel);
-    }
-    return found->second;
-}
 
 // The closed drive and drives of one, four and six threads, each built once.
 // The mesh of the largest (z2 = 61, two to three minutes of the kernel's
@@ -175,7 +146,6 @@ bool Holds(const TopoDS_Shape& solid, const gp_Pnt& point) {
 }
 
 } // namespace
-
 
 class DriveSolidsTest : public QObject {
     Q_OBJECT
@@ -321,73 +291,6 @@ private slots:
                          qPrintable(where + QString::number(common) + " mm³"));
             }
         }
-    }
-
-    void stepFileReadsBack() {
-        const Built& b =
-            BuiltDrive(QStringLiteral("closed drive m8 d80 z1=2 z2=40"), DesignedClosedDrive());
-        const std::string bytes =
-            StepBytes({WormStepPart(b.solids.worm), WheelStepPart(b.solids.wheel)});
-        QVERIFY(bytes.find("AUTOMOTIVE_DESIGN") != std::string::npos); // AP214
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("drive.step"));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes.data(), qint64(bytes.size()));
-        }
-        STEPControl_Reader reader;
-        QCOMPARE(reader.ReadFile(path.toLocal8Bit().constData()), IFSelect_RetDone);
-        reader.TransferRoots();
-        std::vector<TopoDS_Shape> solids;
-        for (TopExp_Explorer e(reader.OneShape(), TopAbs_SOLID); e.More(); e.Next()) {
-            solids.push_back(e.Current());
-        }
-        QCOMPARE(int(solids.size()), 2);
-        const double volumes[] = {ShapeVolume(b.solids.worm), ShapeVolume(b.solids.wheel)};
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(BRepCheck_Analyzer(solids[i]).IsValid());
-            const double read = ShapeVolume(solids[i]);
-            QVERIFY2(std::abs(read - volumes[i]) <= 0.001 * volumes[i],
-                     qPrintable(QStringLiteral("%1 against %2").arg(read).arg(volumes[i])));
-        }
-        // The names through the XDE reader.
-        Handle(TDocStd_Document) document;
-        XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
-        STEPCAFControl_Reader named;
-        named.SetNameMode(Standard_True);
-        QVERIFY(named.Perform(path.toLocal8Bit().constData(), document));
-        TDF_LabelSequence labels;
-        XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(labels);
-        Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(document->Main());
-        QStringList names;
-        for (const TDF_Label& label : labels) {
-            Handle(TDataStd_Name) name;
-            QVERIFY(label.FindAttribute(TDataStd_Name::GetID(), name));
-            const TCollection_ExtendedString& text = name->Get();
-            names << QString::fromUtf16(reinterpret_cast<const char16_t*>(text.ToExtString()),
-                                        text.Length());
-            // The colour as a viewer shows it (sRGB): steel grey, bronze.
-            Quantity_Color colour;
-            QVERIFY(colours->GetColor(label, XCAFDoc_ColorSurf, colour) ||
-                    colours->GetColor(label, XCAFDoc_ColorGen, colour));
-            double r, g, b;
-            colour.Values(r, g, b, Quantity_TOC_sRGB);
-            const StepPart part =
-                names.last() == QStringLiteral("蜗杆") ? WormStepPart({}) : WheelStepPart({});
-            QVERIFY2(std::abs(r - part.red) < 0.01 && std::abs(g - part.green) < 0.01 &&
-                         std::abs(b - part.blue) < 0.01,
-                     qPrintable(names.last() + QStringLiteral(": %1 %2 %3").arg(r).arg(g).arg(b)));
-        }
-        names.sort();
-        QCOMPARE(names, (QStringList{QStringLiteral("蜗杆"), QStringLiteral("蜗轮")}));
-    }
-
-    // A part named otherwise keeps its colour and carries its name into the file.
-    void stepPartsTakeTheirNames() {
-        QCOMPARE(WormStepPart({}, "Worm").name, std::string("Worm"));
-        QCOMPARE(WheelStepPart({}, "Wheel").name, std::string("Wheel"));
-        QCOMPARE(WheelStepPart({}, "Wheel").red, WheelStepPart({}).red);
     }
 
     // The model's own reason keeps the template and the part it concerns, so
