@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "StepSession.h"
 #include "pictures/SongFont.h"
 #include "steps/FormSigmaF.h"
 
@@ -59,13 +58,8 @@ inline const QString kCoolingAdvice = QStringLiteral("建议采取如下措施�
 
 enum class Drive { Open = 0, Closed = 1 };
 
-class FormSigmaFFixture {
+class FormSigmaFFixture : protected StepSession {
 protected:
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormSigmaF> window;
     QTemporaryDir dir;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "StepSession.h"
 #include "WindowProbe.h"
 #include "steps/FormWoGanMain.h"
 
@@ -14,13 +13,8 @@
 // What the tests of step 1 share: the window made afresh for each test on an empty record, its
 // controls found by name, and the operating data typed.
 
-class FormWoGanMainFixture {
+class FormWoGanMainFixture : protected StepSession {
 protected:
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormWoGanMain> window;
 
     template <class T = QLineEdit> T* control(const char* name) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "StepSession.h"
 #include "WindowProbe.h"
 #include "steps/FormZK.h"
 
@@ -16,13 +15,8 @@
 inline const QString kInvalid = QStringLiteral("无效的参数！");
 inline const QString kStepOneList = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·输入功率P1=5.5kW\r\n");
 
-class FormZKFixture {
+class FormZKFixture : protected StepSession {
 protected:
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    Session session{record, interaction, navigator, lookedUp};
     std::unique_ptr<FormZK> window;
 
     QLineEdit* entry(const char* name) {

@@ -19,7 +19,6 @@ private slots:
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
 
-    // Every operating datum but one typed; that one as the row gives it.
     // Keys reach a window that was never made active (no window manager):
     // leaving the hours entry still checks them.
     void keysIntoAnInactiveWindowStillCheckTheHours() {
@@ -39,6 +38,7 @@ private slots:
         QCOMPARE(control("Texth")->selectedText(), QStringLiteral("24.5"));
     }
 
+    // Every operating datum but one typed; that one as the row gives it.
     void missingOperatingDatumIsRefusedIntoItsEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");

@@ -3,8 +3,7 @@
 // measured with the font each control draws with.
 
 #include "InterfaceLanguage.h"
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "StepSession.h"
 #include "dialogs/CandidateDialog.h"
 #include "dialogs/FormCha.h"
 #include "dialogs/FormCha2.h"
@@ -94,15 +93,8 @@ QStringList overflowing(const QWidget* window) {
 
 } // namespace
 
-class TestTextsFit : public QObject {
+class TestTextsFit : public QObject, private StepSession {
     Q_OBJECT
-
-private:
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    Session session{record, interaction, navigator, lookedUp};
 
 private slots:
     void initTestCase() {
