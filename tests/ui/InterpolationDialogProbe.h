@@ -1,9 +1,7 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "FreshSession.h"
 #include "WindowProbe.h"
-#include "session/Session.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -17,12 +15,10 @@
 
 // What each test of a dialog works on: its own session, the scripted boxes and the recorded
 // moves, and the dialog, shown by openDialog() with nothing scripted or moved yet.
-template <class Dialog> class InterpolationDialogFixture {
+template <class Dialog> class InterpolationDialogFixture : protected FreshSession {
 protected:
     void openDialog() {
-        interaction.reset();
-        navigator = {};
-        session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
+        newSession();
         dialog = std::make_unique<Dialog>(*session);
         dialog->show();
     }
@@ -37,11 +33,6 @@ protected:
     bool isWhite(QLineEdit* box) { return closedShowsWhite(box, dialog.get()); }
     void type(const QString& name, const QString& text) { QTest::keyClicks(entry(name), text); }
 
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
     std::unique_ptr<Dialog> dialog;
 };
 

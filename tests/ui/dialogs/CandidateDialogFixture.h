@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "FreshSession.h"
 #include "WindowProbe.h"
 #include "design/Design.h"
 #include "design/DesignRun.h"
@@ -33,7 +32,7 @@ inline Design closedDrive() {
     return *design;
 }
 
-class CandidateDialogFixture {
+class CandidateDialogFixture : protected FreshSession {
 protected:
     QLineEdit* entry(const char* name) {
         return namedChild<QLineEdit>(window.get(), QString::fromUtf8(name));
@@ -67,11 +66,6 @@ protected:
         return {};
     }
 
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
     std::unique_ptr<Formm3q> window;
     QTableView* view = nullptr;
 
@@ -84,14 +78,12 @@ protected:
         record = point->result.record;
         record.m3qMin = 0;
         record.hHeat = 15;
-        interaction.reset();
-        navigator = {};
+        newSession();
         navigator.choices.wheelMaterialIndex = point->wheelMaterialIndex;
         navigator.choices.wheelMaterialText = QStringLiteral("CuSn10P1金属型");
         navigator.choices.loadCharacter = QStringLiteral("载荷均匀");
         navigator.choices.workingCondition = point->workingCondition;
         navigator.choices.wormMaterialIndex = point->wormMaterialIndex;
-        session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
         window = std::make_unique<Formm3q>(*session);
         window->show();
         window->activateWindow();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "FreshSession.h"
 #include "WindowProbe.h"
 #include "steps/Formm3q.h"
 
@@ -18,7 +17,7 @@
 
 inline const QString kListOfStep2 = QStringLiteral("≡≡≡≡≡参数列表≡≡≡≡≡\r\n·蜗杆头数Z1=2\r\n");
 
-class Formm3qFixture {
+class Formm3qFixture : protected FreshSession {
 protected:
     template <typename T> T* child(const char* name) {
         return namedChild<T>(window.get(), QString::fromUtf8(name));
@@ -53,11 +52,9 @@ protected:
         record.coefZ1 = 9.26f;
         record.sigmaHLow = 126;
         record.sigmaHHigh = 151;
-        interaction.reset();
-        navigator = {};
+        newSession();
         navigator.choices.wheelMaterialIndex = 1; // a tin bronze
         navigator.lists[2] = kListOfStep2;
-        session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
         window = std::make_unique<Formm3q>(*session);
         window->show();
         window->activateWindow();
@@ -71,10 +68,5 @@ protected:
         VERIFY_INTERACTION_DONE(interaction);
     }
 
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
     std::unique_ptr<Formm3q> window;
 };

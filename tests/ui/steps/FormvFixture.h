@@ -1,7 +1,6 @@
 #pragma once
 
-#include "RecordingNavigator.h"
-#include "ScriptedInteraction.h"
+#include "FreshSession.h"
 #include "WindowProbe.h"
 #include "steps/Formv.h"
 
@@ -19,7 +18,7 @@ inline const QString kMaterial = QStringLiteral("CuSn10P1砂型");
 inline const QString kMaterialUsable =
     QStringLiteral("由于Vs < 12m/s，蜗轮材料选择CuSn10P1砂型可用。");
 
-class FormvFixture {
+class FormvFixture : protected FreshSession {
 protected:
     template <typename T> T* child(const char* name) {
         return namedChild<T>(window.get(), QString::fromUtf8(name));
@@ -55,13 +54,11 @@ protected:
         record.eta1d = 0.89f;
         record.eta2d = 0.99f;
         record.eta3d = 0.96f;
-        interaction.reset();
-        navigator = {};
+        newSession();
         navigator.choices.wheelMaterialIndex = 1;
         navigator.choices.wheelMaterialText = kMaterial;
         navigator.choices.wormMaterialIndex = 1; // at least 45HRC
         navigator.lists[3] = kListOfStep3;
-        session = std::make_unique<Session>(Session{record, interaction, navigator, lookedUp});
         window = std::make_unique<Formv>(*session);
         window->show();
         arrive();
@@ -73,10 +70,5 @@ protected:
         VERIFY_INTERACTION_DONE(interaction);
     }
 
-    DesignRecord record;
-    ScriptedInteraction interaction;
-    RecordingNavigator navigator;
-    LookedUpEntries lookedUp;
-    std::unique_ptr<Session> session;
     std::unique_ptr<Formv> window;
 };
